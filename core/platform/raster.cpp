@@ -188,6 +188,7 @@ void AddEllipse(SpanSet& outline, SpanSet& interior, const TRect& box, const TRe
   // centre satisfies (2c+1-W)^2 H^2 + (2r+1-H)^2 W^2 <= W^2 H^2.
   auto inset = [&](i64 r) -> i64 {
     const i128 dyv = 2 * r + 1 - H;
+    if (dyv >= -1 && dyv <= 1) return 0;  // the middle row(s) reach the box's sides
     const i128 room = W2 * H2 - dyv * dyv * W2;
     if (room < 0) return maxInset;
     const i64 s = static_cast<i64>(ISqrt(room / H2));

@@ -51,7 +51,7 @@ void AddLine(SpanSet& out, TPoint a, TPoint b, const TRect& clip);
 void AddRectangle(SpanSet& outline, SpanSet& interior, const TRect& box, const TRect& clip);
 
 // The ellipse inscribed in box: the pixels whose centres lie in it, at least
-// the middle pixel(s) of every row, outline one pixel thick and 8-connected,
+// the middle pixel(s) of every row and the whole middle row(s), outline one pixel thick and 8-connected,
 // interior the pixels between the outline's runs. Symmetric about both axes.
 void AddEllipse(SpanSet& outline, SpanSet& interior, const TRect& box, const TRect& clip);
 
