@@ -1,0 +1,114 @@
+#include "ui/canvas/img_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <vector>
+
+#include "core/canvas/tool_cursor.h"
+#include "ui/canvas/tool_cursors.h"
+
+namespace korvel {
+namespace {
+
+struct Recorder : ImgViewListener {
+  std::vector<std::string> events;
+  std::vector<TPoint> points;
+  void imgViewMouseDown(MouseButton b, Qt::KeyboardModifiers, TPoint p) override {
+    events.push_back(b == MouseButton::Right ? "down-right" : "down");
+    points.push_back(p);
+  }
+  void imgViewMouseMove(Qt::KeyboardModifiers, TPoint p) override {
+    events.push_back("move");
+    points.push_back(p);
+  }
+  void imgViewMouseUp(MouseButton, Qt::KeyboardModifiers, TPoint p) override {
+    events.push_back("up");
+    points.push_back(p);
+  }
+  void imgViewMouseEnter() override { events.push_back("enter"); }
+  void imgViewMouseLeave() override { events.push_back("leave"); }
+};
+
+class ImgViewTest : public ::testing::Test {
+ protected:
+  ImgViewTest() : view(image) {
+    image.SetSize(100, 100);
+    image.Clear(0x00FF0000u);  // alpha 0: still drawn opaque
+    view.ImageChanged();
+    view.resize(600, 500);
+    view.show();
+    view.SetListener(&recorder);
+  }
+  TBitmap32 image;
+  ImgView view;
+  Recorder recorder;
+};
+
+TEST_F(ImgViewTest, SmallImageIsCentredOverTheCheckerboardAndDrawnOpaque) {
+  const QImage shot = view.viewport()->grab().toImage();
+  const TRect r = view.ImageRect();
+  EXPECT_EQ(r, (TRect{250, 200, 350, 300}));
+  EXPECT_EQ(shot.pixel(0, 0) & 0xFFFFFF, 0x808080u);
+  EXPECT_EQ(shot.pixel(8, 0) & 0xFFFFFF, 0xC0C0C0u);
+  EXPECT_EQ(shot.pixel(r.Left, r.Top) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(shot.pixel(r.Right - 1, r.Bottom - 1) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_NE(shot.pixel(r.Right, r.Bottom) & 0xFFFFFF, 0xFF0000u);
+}
+
+TEST_F(ImgViewTest, RealMouseEventsArriveAsImagePointsAtScaleFour) {
+  view.SetScale(4.0f);
+  const TRect r = view.ImageRect();  // 400 x 400, centred in 600 x 500
+  ASSERT_EQ(r.Width(), 400);
+  QWidget* vp = view.viewport();
+  QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, QPoint(r.Left + 9, r.Top + 13));
+  QTest::mouseMove(vp, QPoint(r.Left - 1, r.Top - 4));
+  QTest::mouseRelease(vp, Qt::RightButton, Qt::NoModifier, QPoint(r.Right, r.Bottom));
+  ASSERT_GE(recorder.points.size(), 3u);
+  EXPECT_EQ(recorder.points.front(), (TPoint{2, 3}));
+  EXPECT_EQ(recorder.points.back(), (TPoint{100, 100}));
+  bool sawMove = false;
+  for (std::size_t i = 0; i < recorder.events.size(); ++i)
+    if (recorder.events[i] == "move" && recorder.points[i] == TPoint{0, -1}) sawMove = true;
+  EXPECT_TRUE(sawMove);
+}
+
+TEST_F(ImgViewTest, WheelTowardTheUserZoomsInAwayZoomsOut) {
+  auto wheel = [&](int dy) {
+    QWheelEvent e(QPointF(10, 10), view.viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, dy),
+                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.viewport(), &e);
+  };
+  for (int i = 0; i < 32; ++i) wheel(-120);
+  EXPECT_EQ(view.Scale(), 20.0f);
+  view.btnZoomInClick();
+  EXPECT_GT(view.Scale(), 20.0f);
+  view.btnActualSizeClick();
+  for (int i = 0; i < 20; ++i) wheel(120);
+  EXPECT_EQ(view.Scale(), 0.2f);
+  // A large zoomed image scrolls instead of centring.
+  view.SetScale(10.0f);
+  EXPECT_GT(view.horizontalScrollBar()->maximum(), 0);
+  view.horizontalScrollBar()->setValue(30);
+  EXPECT_EQ(view.ImageRect().Left, -30);
+}
+
+TEST(ToolCursors, PicturesAreThirtyTwoSquareWithTheirHotSpots) {
+  for (int tool : {2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 18, 19}) {
+    const int number = CursorNumberForTool(tool);
+    ASSERT_GE(number, 110) << tool;
+    const QCursor c = ToolCursor(number);
+    EXPECT_EQ(c.pixmap().size(), QSize(32, 32)) << tool;
+    EXPECT_EQ(c.hotSpot(), QPoint(CursorHotSpot(number).X, CursorHotSpot(number).Y)) << tool;
+  }
+  for (int tool : {0, 3, 14}) EXPECT_EQ(ToolCursor(CursorNumberForTool(tool)).shape(), Qt::ArrowCursor);
+  EXPECT_EQ(ToolCursor(119).hotSpot(), QPoint(1, 17));
+  EXPECT_EQ(ToolCursor(111).hotSpot(), QPoint(0, 31));
+}
+
+}  // namespace
+}  // namespace korvel

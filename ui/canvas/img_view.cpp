@@ -1,0 +1,155 @@
+#include "ui/canvas/img_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "core/canvas/view_mapping.h"
+#include "ui/canvas/image_widget.h"
+
+namespace korvel {
+
+namespace {
+
+std::optional<MouseButton> ButtonOf(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return MouseButton::Left;
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return std::nullopt;
+  }
+}
+
+// One 16 x 16 tile of the checkerboard pattern, repeated by the brush.
+const QPixmap& CheckerTile() {
+  static const QPixmap tile = [] {
+    QImage img(16, 16, QImage::Format_RGB32);
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) img.setPixel(x, y, 0xFF000000u | CheckerboardColor(x, y));
+    return QPixmap::fromImage(img);
+  }();
+  return tile;
+}
+
+}  // namespace
+
+ImgView::ImgView(const TBitmap32& image, QWidget* parent) : QAbstractScrollArea(parent), image_(image) {
+  viewport()->setMouseTracking(true);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+  setFrameShape(QFrame::NoFrame);
+  UpdateScrollBars();
+}
+
+void ImgView::SetScale(float scale) {
+  scale = ClampViewScale(scale);
+  if (scale == scale_) return;
+  scale_ = scale;
+  UpdateScrollBars();
+  viewport()->update();
+  emit ScaleChanged(scale_);
+}
+
+void ImgView::ImageChanged() {
+  UpdateScrollBars();
+  viewport()->update();
+}
+
+TRect ImgView::ImageRect() const {
+  return ImageRectInView(image_.Width(), image_.Height(), scale_, viewport()->width(), viewport()->height(),
+                         horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+TPoint ImgView::ViewportToImage(QPoint p) const {
+  return ViewToImage({p.x(), p.y()}, ImageRect(), image_.Width(), image_.Height());
+}
+
+void ImgView::UpdateScrollBars() {
+  const TRect r = ImageRectInView(image_.Width(), image_.Height(), scale_, 0, 0, 0, 0);
+  const int vw = viewport()->width(), vh = viewport()->height();
+  horizontalScrollBar()->setRange(0, std::max(0, r.Width() - vw));
+  horizontalScrollBar()->setPageStep(vw);
+  horizontalScrollBar()->setSingleStep(std::max(1, static_cast<int>(scale_)));
+  verticalScrollBar()->setRange(0, std::max(0, r.Height() - vh));
+  verticalScrollBar()->setPageStep(vh);
+  verticalScrollBar()->setSingleStep(std::max(1, static_cast<int>(scale_)));
+}
+
+void ImgView::btnZoomInClick() { SetScale(ButtonZoomIn(scale_)); }
+void ImgView::btnZoomOutClick() { SetScale(ButtonZoomOut(scale_)); }
+void ImgView::btnActualSizeClick() { SetScale(1.0f); }
+void ImgView::imgViewMouseWheelDown() { SetScale(WheelZoomIn(scale_)); }
+void ImgView::imgViewMouseWheelUp() { SetScale(WheelZoomOut(scale_)); }
+
+void ImgView::paintEvent(QPaintEvent* event) {
+  QPainter painter(viewport());
+  const QRect dirty = event->rect();
+  // The tile pattern is anchored at the viewport's origin, so cells stay put
+  // whatever the zoom and scroll.
+  painter.fillRect(dirty, QBrush(CheckerTile()));
+  if (image_.Empty()) return;
+  const TRect r = ImageRect();
+  const QRect target(r.Left, r.Top, r.Width(), r.Height());
+  const QRect visible = target.intersected(dirty);
+  if (visible.isEmpty()) return;
+  // Draw only the source pixels that reach the screen (nearest neighbour).
+  const double sx = static_cast<double>(image_.Width()) / r.Width();
+  const double sy = static_cast<double>(image_.Height()) / r.Height();
+  const int x0 = std::clamp(static_cast<int>(std::floor((visible.left() - r.Left) * sx)), 0, image_.Width() - 1);
+  const int y0 = std::clamp(static_cast<int>(std::floor((visible.top() - r.Top) * sy)), 0, image_.Height() - 1);
+  const int x1 = std::clamp(static_cast<int>(std::ceil((visible.right() + 1 - r.Left) * sx)), x0 + 1, image_.Width());
+  const int y1 = std::clamp(static_cast<int>(std::ceil((visible.bottom() + 1 - r.Top) * sy)), y0 + 1, image_.Height());
+  const QRectF source(x0, y0, x1 - x0, y1 - y0);
+  const QRectF dest(r.Left + x0 / sx, r.Top + y0 / sy, (x1 - x0) / sx, (y1 - y0) / sy);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.setClipRect(visible);
+  painter.drawImage(dest, OpaqueImageView(image_), source);
+}
+
+void ImgView::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  UpdateScrollBars();
+}
+
+void ImgView::scrollContentsBy(int, int) { viewport()->update(); }
+
+void ImgView::mousePressEvent(QMouseEvent* event) {
+  const auto button = ButtonOf(event->button());
+  if (listener_ && button) listener_->imgViewMouseDown(*button, event->modifiers(), ViewportToImage(event->pos()));
+}
+
+void ImgView::mouseMoveEvent(QMouseEvent* event) {
+  if (listener_) listener_->imgViewMouseMove(event->modifiers(), ViewportToImage(event->pos()));
+}
+
+void ImgView::mouseReleaseEvent(QMouseEvent* event) {
+  const auto button = ButtonOf(event->button());
+  if (listener_ && button) listener_->imgViewMouseUp(*button, event->modifiers(), ViewportToImage(event->pos()));
+}
+
+void ImgView::wheelEvent(QWheelEvent* event) {
+  // One notch is 120; touchpads deliver smaller deltas that add up.
+  wheelRemainder_ += event->angleDelta().y();
+  while (wheelRemainder_ <= -120) {
+    wheelRemainder_ += 120;
+    imgViewMouseWheelDown();
+  }
+  while (wheelRemainder_ >= 120) {
+    wheelRemainder_ -= 120;
+    imgViewMouseWheelUp();
+  }
+  event->accept();
+}
+
+bool ImgView::viewportEvent(QEvent* event) {
+  if (listener_) {
+    if (event->type() == QEvent::Enter) listener_->imgViewMouseEnter();
+    if (event->type() == QEvent::Leave) listener_->imgViewMouseLeave();
+  }
+  return QAbstractScrollArea::viewportEvent(event);
+}
+
+}  // namespace korvel
