@@ -85,8 +85,12 @@ void ImgView::imgViewMouseWheelDown() { SetScale(WheelZoomIn(scale_)); }
 void ImgView::imgViewMouseWheelUp() { SetScale(WheelZoomOut(scale_)); }
 
 void ImgView::paintEvent(QPaintEvent* event) {
+  PaintImage(event->rect());
+  emit Painted();
+}
+
+void ImgView::PaintImage(const QRect& dirty) {
   QPainter painter(viewport());
-  const QRect dirty = event->rect();
   // The tile pattern is anchored at the viewport's origin, so cells stay put
   // whatever the zoom and scroll.
   painter.fillRect(dirty, QBrush(CheckerTile()));

@@ -45,6 +45,8 @@ class ImgView : public QAbstractScrollArea {
 
  signals:
   void ScaleChanged(float scale);
+  // After every repaint of the view.
+  void Painted();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -57,6 +59,7 @@ class ImgView : public QAbstractScrollArea {
   bool viewportEvent(QEvent* event) override;
 
  private:
+  void PaintImage(const QRect& dirty);
   void UpdateScrollBars();
   const TBitmap32& image_;
   ImgViewListener* listener_ = nullptr;
