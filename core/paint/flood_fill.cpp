@@ -26,7 +26,12 @@ class SpanFiller {
         fr_(GetRValue(fill)),
         rb_(GetBValue(reference)),
         rg_(GetGValue(reference)),
-        rr_(GetRValue(reference)) {}
+        rr_(GetRValue(reference)) {
+    const std::uint8_t fill4[12] = {fb_, fg_, fr_, fb_, fg_, fr_, fb_, fg_, fr_, fb_, fg_, fr_};
+    const std::uint8_t ref4[12] = {rb_, rg_, rr_, rb_, rg_, rr_, rb_, rg_, rr_, rb_, rg_, rr_};
+    std::memcpy(fill4_, fill4, 12);
+    std::memcpy(ref4_, ref4, 12);
+  }
 
   bool Inside(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
@@ -50,7 +55,9 @@ class SpanFiller {
         if (left < x1) work_.push_back({left, x1 - 1, it.y - it.dy, -it.dy});
       }
       while (x1 <= it.x2) {
-        while (x1 < width_ && Match(row, x1)) Paint(row, x1++);
+        const int end = RunEnd(row, x1);
+        PaintRun(row, x1, end);
+        x1 = end;
         if (x1 > left) work_.push_back({left, x1 - 1, it.y + it.dy, it.dy});
         if (x1 - 1 > it.x2) work_.push_back({it.x2 + 1, x1 - 1, it.y - it.dy, -it.dy});
         ++x1;
@@ -79,11 +86,30 @@ class SpanFiller {
     p[2] = fr_;
   }
 
+  // The first column at or after x that does not match; four pixels (twelve
+  // bytes) are compared at a time where they fit.
+  int RunEnd(const std::uint8_t* row, int x) const {
+    while (x + 4 <= width_) {
+      std::uint32_t w[3];
+      std::memcpy(w, row + 3 * static_cast<std::ptrdiff_t>(x), 12);
+      if (w[0] != ref4_[0] || w[1] != ref4_[1] || w[2] != ref4_[2]) break;
+      x += 4;
+    }
+    while (x < width_ && Match(row, x)) ++x;
+    return x;
+  }
+  void PaintRun(std::uint8_t* row, int x, int end) const {
+    for (; x + 4 <= end; x += 4) std::memcpy(row + 3 * static_cast<std::ptrdiff_t>(x), fill4_, 12);
+    for (; x < end; ++x) Paint(row, x);
+  }
+
   TBitmap& image_;
   const int width_;
   const int height_;
   const std::uint8_t fb_, fg_, fr_;
   const std::uint8_t rb_, rg_, rr_;
+  std::uint32_t fill4_[3];
+  std::uint32_t ref4_[3];
   std::vector<Item> work_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <random>
@@ -92,6 +93,16 @@ TEST(FloodFill, FillsExactlyTheFourConnectedRegionOnRandomImages) {
     image.SetSize(w, h);
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) SetAt(image, x, y, RGB(static_cast<std::uint8_t>(rng() % colours), 0, 0));
+    if (seed % 2 == 0) {
+      // Long runs as well: rectangles of one colour over the noise.
+      for (int k = 0; k < 25; ++k) {
+        const int x0 = static_cast<int>(rng() % w), y0 = static_cast<int>(rng() % h);
+        const int x1 = std::min(w, x0 + 1 + static_cast<int>(rng() % 30)), y1 = std::min(h, y0 + 1 + static_cast<int>(rng() % 30));
+        const TColor c = RGB(static_cast<std::uint8_t>(rng() % colours), 0, 0);
+        for (int y = y0; y < y1; ++y)
+          for (int x = x0; x < x1; ++x) SetAt(image, x, y, c);
+      }
+    }
     for (int k = 0; k < 5; ++k) {
       const int x = static_cast<int>(rng() % w), y = static_cast<int>(rng() % h);
       const TColor ref = PixelAt(image, x, y);
