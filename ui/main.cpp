@@ -1,12 +1,9 @@
 // korvelpaint [FILE]: starts the paint program, optionally with a file.
 #include <QApplication>
-#include <QMainWindow>
-#include <QScrollArea>
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/app/document.h"
-#include "ui/canvas/image_widget.h"
+#include "ui/app/main_window.h"
 #include "ui/platform/qt_text_renderer.h"
 
 namespace {
@@ -33,23 +30,10 @@ int main(int argc, char* argv[]) {
   korvel::QtTextRenderer textRenderer;
   korvel::SetTextRenderer(&textRenderer);
 
-  korvel::Document document;
-  document.Modified = false;
-  document.ResetUndo();
-  document.ResetImage(640, 480, 0xFFFFFFFF);
-  document.SetUndoBase(document.Image());
-  if (argc > 1) {
-    std::fprintf(stderr, "korvelpaint: opening files is not available in this build; starting with a blank image\n");
-  }
-
-  QMainWindow window;
-  window.setWindowTitle("Korvel Paint");
-  auto* scroll = new QScrollArea(&window);
-  auto* view = new korvel::ImageWidget(document.Image());
-  view->ImageChanged();
-  scroll->setWidget(view);
-  window.setCentralWidget(scroll);
-  window.resize(800, 600);
+  korvel::TfrmKorvelPaint window;
+  QStringList arguments = QApplication::arguments();
+  arguments.removeFirst();
+  window.FormCreate(arguments);
   window.show();
   return QApplication::exec();
 }

@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QTabWidget>
@@ -86,12 +85,6 @@ void TfrmKorvelPaint::Run(const std::function<void()>& command) { RunGuarded(*pr
 void TfrmKorvelPaint::ImageReplaced() { imgView->ImageChanged(); }
 
 void TfrmKorvelPaint::ResetScale() { imgView->SetScale(1.0f); }
-
-void TfrmKorvelPaint::SetCaptionFor(const std::string& path) {
-  const QString name = QFileInfo(QString::fromStdString(path)).fileName();
-  setWindowTitle(name + " - Korvel Paint");
-  applicationTitle_ = name;
-}
 
 void TfrmKorvelPaint::FormCreate(const QStringList& arguments) {
   document_.Modified = false;

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "core/app/document.h"
+#include "core/app/file_dispatch.h"
 #include "core/app/prompt.h"
 #include "core/canvas/tool_controller.h"
 #include "core/colour/current_colors.h"
@@ -29,7 +30,11 @@ namespace korvel {
 
 class SprayPage;
 
-class TfrmKorvelPaint : public QMainWindow, public ToolHost, public ImgViewListener, public DocumentView {
+class TfrmKorvelPaint : public QMainWindow,
+                        public ToolHost,
+                        public ImgViewListener,
+                        public DocumentView,
+                        public FileHost {
   Q_OBJECT
  public:
   // prompt: where questions go (nullptr: real dialogs).
@@ -111,6 +116,14 @@ class TfrmKorvelPaint : public QMainWindow, public ToolHost, public ImgViewListe
   // DocumentView
   void ResetScale() override;
 
+  // FileHost
+  void ShowMessage(const std::string& text) override;
+  void SetCaption(const std::string& caption) override;
+  void SetApplicationTitle(const std::string& title) override;
+  void AddRecentFile(const std::string& path) override;
+  // Newest first; the menu that shows them comes with the settings.
+  const std::vector<std::string>& RecentFiles() const { return recentFiles_; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;  // FormClose
 
@@ -122,11 +135,10 @@ class TfrmKorvelPaint : public QMainWindow, public ToolHost, public ImgViewListe
   void Run(const std::function<void()>& command);
   void ImageReplaced();
   void ShowToolSelected(ToolCode tool);
-  void SetCaptionFor(const std::string& path);
   // The open dispatch; setFileName: the path becomes FileName afterwards.
   void OpenDocumentFile(const std::string& path, bool setFileName);
   // The save dispatch.
-  void SaveDocumentFile(const std::string& path);
+  bool SaveDocumentFile(const std::string& path);
 
   std::unique_ptr<Prompt> ownPrompt_;
   Prompt* prompt_ = nullptr;
@@ -138,6 +150,7 @@ class TfrmKorvelPaint : public QMainWindow, public ToolHost, public ImgViewListe
   std::map<ToolCode, QAction*> toolButtons_;
   QActionGroup* toolGroup_ = nullptr;
   QString applicationTitle_;
+  std::vector<std::string> recentFiles_;
   bool magnifierActive_ = false;
   bool closing_ = false;
 };

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "core/canvas/view_mapping.h"
-#include "ui/canvas/image_widget.h"
+#include "ui/canvas/opaque_image.h"
 
 namespace korvel {
 
