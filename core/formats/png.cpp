@@ -23,11 +23,11 @@ namespace {
 
 constexpr std::size_t kMessageSize = 256;
 
-void StoreError(png_structp png, png_const_charp message) {
+[[noreturn]] void StoreError(png_structp png, png_const_charp message) {
   auto* buffer = static_cast<char*>(png_get_error_ptr(png));
   std::strncpy(buffer, message ? message : "unknown error", kMessageSize - 1);
   buffer[kMessageSize - 1] = '\0';
-  // libpng then jumps to the point set by the caller.
+  png_longjmp(png, 1);  // back to the caller's jump point; libpng must not print
 }
 
 void IgnoreWarning(png_structp, png_const_charp) {}

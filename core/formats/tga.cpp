@@ -1,5 +1,6 @@
 #include "core/formats/tga.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -113,20 +114,18 @@ void TTarga::LoadFromStream(std::span<const std::uint8_t> bytes) {
   const int w = h.Width;
   const int height = h.Height;
   const std::size_t bpp = (h.PixelDepth + 7) / 8;
-  const std::uint64_t pixels = std::uint64_t{h.Width} * h.Height;
-  // Refuse sizes the file cannot fill before allocating: raw data needs every
-  // byte, and each run-length row needs a packet that covers 128 pixels at most.
-  if (!layout.runLength ? pixels * bpp > in.Remaining()
-                        : pixels > 128 * std::uint64_t{in.Remaining()} || height * (1 + bpp) > in.Remaining())
-    Bad("the file ends before its pixels do");
+  // Refuse a size no file of this length could fill before allocating: even
+  // run-length data needs a byte per 128 pixels.
+  if (std::uint64_t{h.Width} * h.Height > 128 * std::uint64_t{in.Remaining()})
+    Bad("the file is far too short for its image size");
   CheckImageSize(w, height);
 
-  TBitmap32 colors(w, height);
+  TBitmap32 colors(w, height);  // pixels the file does not reach stay 0, black
   TBitmap32 alpha;
   if (layout.alpha) alpha.SetSize(w, height);
 
   const auto put = [&](int x, int y, const std::uint8_t* p) {
-    TColor32 c;
+    TColor32 c = 0;
     switch (layout.kind) {
       case PixelKind::Indexed: c = map[p[0]] & 0x00FFFFFFu; break;
       case PixelKind::True16: c = Color16(p); break;
@@ -140,25 +139,35 @@ void TTarga::LoadFromStream(std::span<const std::uint8_t> bytes) {
     colors.SetPixel(x, y, c);
   };
 
+  // Pixels follow one another in file order; a run-length packet may carry on
+  // into the next row. A file cut short keeps the pixels it holds.
   const bool topFirst = (h.Descriptor & 0x20) != 0;
-  for (int k = 0; k < height; ++k) {
-    const int y = topFirst ? k : height - 1 - k;
+  const std::uint64_t total = std::uint64_t{h.Width} * h.Height;
+  std::uint64_t done = 0;
+  int x = 0, k = 0;  // column and file row of the next pixel
+  const auto next = [&](const std::uint8_t* p) {
+    put(x, topFirst ? k : height - 1 - k, p);
+    ++done;
+    if (++x == w) {
+      x = 0;
+      ++k;
+    }
+  };
+  while (done < total) {
     if (!layout.runLength) {
-      const std::uint8_t* p = in.Take(bpp * w);
-      for (int x = 0; x < w; ++x) put(x, y, p + bpp * x);
+      if (in.Remaining() < bpp) break;
+      next(in.Take(bpp));
       continue;
     }
-    int x = 0;
-    while (x < w) {
-      const std::uint8_t packet = in.U8();
-      const int n = (packet & 0x7F) + 1;
-      if (packet & 0x80) {
-        const std::uint8_t* p = in.Take(bpp);
-        for (int i = 0; i < n && x < w; ++i) put(x++, y, p);
-      } else {
-        const std::uint8_t* p = in.Take(bpp * n);
-        for (int i = 0; i < n && x < w; ++i) put(x++, y, p + bpp * i);
-      }
+    if (in.AtEnd()) break;
+    const std::uint8_t packet = in.U8();
+    const std::uint64_t n = std::min<std::uint64_t>((packet & 0x7F) + 1, total - done);
+    if (packet & 0x80) {
+      if (in.Remaining() < bpp) break;
+      const std::uint8_t* p = in.Take(bpp);
+      for (std::uint64_t i = 0; i < n; ++i) next(p);
+    } else {
+      for (std::uint64_t i = 0; i < n && in.Remaining() >= bpp; ++i) next(in.Take(bpp));
     }
   }
 

@@ -3,14 +3,16 @@
 //
 // Reading: image types 1 and 9 (8-bit colour-mapped), 2 and 10 (16-, 24- and
 // 32-bit true colour) and 3 and 11 (grey; deeper pixels give their first byte),
-// uncompressed or run-length coded row by row (a packet reaching past the end
-// of its row loses its surplus). Five-bit components are multiplied by 8.
+// uncompressed or run-length coded (a packet reaching past the end of a row
+// carries on into the next). Five-bit components are multiplied by 8.
 // Rows are stored bottom-up unless descriptor bit 5 is set; the colour map's
 // first-entry index and right-to-left column order are not applied, and
 // colour-map entries the file does not give are black.
-// Errors (std::runtime_error): no image data, a size of 0, an unsupported
-// type, depth or colour-map entry size, a colour-mapped image without a map,
-// and a file that ends before its pixels do.
+// A file that ends within its pixel data keeps the pixels it holds; the rest
+// stay black. Errors (std::runtime_error): no image data, a size of 0, an
+// unsupported type, depth or colour-map entry size, a colour-mapped image
+// without a map, a file that ends within its header, ID or colour map, and
+// one too short to be believed (under a byte per 128 pixels).
 //
 // Writing: type 2, 24 bits, rows bottom-up, no ID, colour map or footer:
 // 18 + 3 x width x height bytes. The alpha byte is dropped.
