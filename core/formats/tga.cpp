@@ -114,11 +114,11 @@ void TTarga::LoadFromStream(std::span<const std::uint8_t> bytes) {
   const int w = h.Width;
   const int height = h.Height;
   const std::size_t bpp = (h.PixelDepth + 7) / 8;
+  CheckImageSize(w, height);
   // Refuse a size no file of this length could fill before allocating: even
   // run-length data needs a byte per 128 pixels.
   if (std::uint64_t{h.Width} * h.Height > 128 * std::uint64_t{in.Remaining()})
     Bad("the file is far too short for its image size");
-  CheckImageSize(w, height);
 
   TBitmap32 colors(w, height);  // pixels the file does not reach stay 0, black
   TBitmap32 alpha;
