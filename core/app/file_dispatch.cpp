@@ -1,0 +1,85 @@
+#include "core/app/file_dispatch.h"
+
+#include <cctype>
+
+#include "core/formats/bmp.h"
+#include "core/formats/jpeg.h"
+#include "core/formats/png.h"
+#include "core/formats/tga.h"
+
+namespace korvel {
+
+namespace {
+
+std::string NameWithoutFolder(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void ShowFileName(FileHost& host, const std::string& path) {
+  const std::string name = NameWithoutFolder(path);
+  host.SetCaption(name + kCaptionSuffix);
+  host.SetApplicationTitle(name);
+  host.AddRecentFile(path);
+}
+
+}  // namespace
+
+std::optional<ImageFileFormat> ImageFileFormatOf(const std::string& path) {
+  const std::string name = NameWithoutFolder(path);
+  const std::size_t dot = name.find_last_of('.');
+  if (dot == std::string::npos) return std::nullopt;
+  std::string ext = name.substr(dot);
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (ext == ".bmp") return ImageFileFormat::Bmp;
+  if (ext == ".png") return ImageFileFormat::Png;
+  if (ext == ".tga") return ImageFileFormat::Tga;
+  if (ext == ".jpg" || ext == ".jpeg") return ImageFileFormat::Jpeg;
+  return std::nullopt;
+}
+
+bool OpenImageFile(Document& document, FileHost& host, const std::string& path) {
+  const std::optional<ImageFileFormat> format = ImageFileFormatOf(path);
+  if (!format) {
+    host.ShowMessage(kUnknownExtensionMessage);
+    return false;
+  }
+  // Each loader replaces the image only once the whole file has decoded.
+  TBitmap32& image = document.Image();
+  switch (*format) {
+    case ImageFileFormat::Bmp: LoadBmpFile(path, image); break;
+    case ImageFileFormat::Png: LoadPngFile(path, image); break;
+    case ImageFileFormat::Tga: LoadTgaFile(path, image); break;
+    case ImageFileFormat::Jpeg: LoadJpegFile(path, image); break;
+  }
+  ShowFileName(host, path);
+  document.Modified = false;
+  document.SetUndoBase(image);
+  return true;
+}
+
+bool SaveImageFile(Document& document, FileHost& host, const std::string& path) {
+  const std::optional<ImageFileFormat> format = ImageFileFormatOf(path);
+  if (!format) {
+    host.ShowMessage(kUnknownExtensionMessage);
+    return false;
+  }
+  // Each writer replaces the file only once the new one is complete.
+  const TBitmap32& image = document.Image();
+  switch (*format) {
+    case ImageFileFormat::Bmp: SaveBmpFile(image, path); break;
+    case ImageFileFormat::Png: SavePngFile(path, image); break;
+    case ImageFileFormat::Tga: SaveTgaFile(path, image); break;
+    case ImageFileFormat::Jpeg: SaveJpegFile(path, image); break;
+  }
+  ShowFileName(host, path);
+  document.Modified = false;
+  return true;
+}
+
+bool SaveImageFileAs(Document& document, FileHost& host, const std::string& path) {
+  if (ImageFileFormatOf(path)) document.FileName = path;
+  return SaveImageFile(document, host, path);
+}
+
+}  // namespace korvel
