@@ -32,61 +32,42 @@ class PixelShader {
   long long amount_;
 };
 
-// What a ring pixel of the mask asks for.
-enum MaskKind : std::uint8_t { kDarken = 1, kLighten = 2, kLeave = 255 };
+using Mask = TButtonizeMask;
 
-struct MaskCell {
-  std::uint8_t Kind = kLeave;
-  std::uint8_t Value = 255;
-};
+void DrawRing(Mask& mask, int d, std::uint8_t lowerRight, std::uint8_t upperLeft, std::uint8_t value) {
+  const int w = mask.Width, h = mask.Height;
+  raster::SpanSet outline, interior;
+  raster::AddEllipse(outline, interior, TRect{d, d, w - d, h - d}, TRect{0, 0, w, h});
+  const long long twoArea = 2LL * w * h;
+  for (const raster::Span& s : outline.Spans()) {
+    if (s.Y < 0 || s.Y >= h) continue;
+    for (int x = std::max(s.X0, 0); x < std::min(s.X1, w); ++x) {
+      // Twice the pixel centre's position against the line x / W + y / H = 1.
+      const long long side = (2LL * x + 1) * h + (2LL * s.Y + 1) * w - twoArea;
+      Mask::Cell& cell = mask.Cells[static_cast<std::size_t>(s.Y) * w + x];
+      cell.Kind = side > 0 ? lowerRight : upperLeft;
+      cell.Value = value;
+    }
+  }
+}
 
-class RingMask {
- public:
-  RingMask(int w, int h) : w_(w), h_(h), cells_(static_cast<std::size_t>(w) * h) {}
-
-  // The outline of the ellipse inscribed in (d, d)-(W - d, H - d); pixels on
-  // the lower-right side of the line through (0, H) and (W, 0) take the first
-  // kind, the others (the line itself included) the second. An empty or
-  // inverted rectangle draws nothing.
-  void DrawRing(int d, MaskKind lowerRight, MaskKind upperLeft, std::uint8_t value) {
-    raster::SpanSet outline, interior;
-    const TRect clip{0, 0, w_, h_};
-    raster::AddEllipse(outline, interior, TRect{d, d, w_ - d, h_ - d}, clip);
-    const long long twoArea = 2LL * w_ * h_;
-    for (const raster::Span& s : outline.Spans()) {
-      if (s.Y < 0 || s.Y >= h_) continue;
-      for (int x = std::max(s.X0, 0); x < std::min(s.X1, w_); ++x) {
-        const long long side = (2LL * x + 1) * h_ + (2LL * s.Y + 1) * w_ - twoArea;
-        MaskCell& cell = cells_[static_cast<std::size_t>(s.Y) * w_ + x];
-        cell.Kind = side > 0 ? lowerRight : upperLeft;
-        cell.Value = value;
+// Shades every pixel by its mask cell; pixels no ring covers are left.
+void ShadeByMask(TBitmap& image, const Mask& mask, std::uint8_t depth, int weight) {
+  long long amounts[256];
+  for (int v = 0; v < 256; ++v) amounts[v] = static_cast<long long>(static_cast<double>(v) / depth * weight);
+  for (int y = 0; y < mask.Height; ++y) {
+    const Mask::Cell* cells = mask.Cells.data() + static_cast<std::size_t>(y) * mask.Width;
+    std::uint8_t* p = image.ScanLine(y);
+    for (int x = 0; x < mask.Width; ++x, p += 3) {
+      const Mask::Cell cell = cells[x];
+      if (cell.Kind == Mask::kLighten) {
+        for (int c = 0; c < 3; ++c) p[c] = Lighten(p[c], amounts[cell.Value]);
+      } else if (cell.Kind == Mask::kDarken) {
+        for (int c = 0; c < 3; ++c) p[c] = Darken(p[c], amounts[cell.Value]);
       }
     }
   }
-
-  // Shades every pixel by its mask entry; pixels no ring covers are left.
-  void Shade(TBitmap& image, std::uint8_t depth, int weight) const {
-    long long amounts[256];
-    for (int v = 0; v < 256; ++v) amounts[v] = static_cast<long long>(static_cast<double>(v) / depth * weight);
-    for (int y = 0; y < h_; ++y) {
-      const MaskCell* cells = cells_.data() + static_cast<std::size_t>(y) * w_;
-      std::uint8_t* p = image.ScanLine(y);
-      for (int x = 0; x < w_; ++x, p += 3) {
-        const MaskCell cell = cells[x];
-        if (cell.Kind == kLighten) {
-          for (int c = 0; c < 3; ++c) p[c] = Lighten(p[c], amounts[cell.Value]);
-        } else if (cell.Kind == kDarken) {
-          for (int c = 0; c < 3; ++c) p[c] = Darken(p[c], amounts[cell.Value]);
-        }
-      }
-    }
-  }
-
- private:
-  int w_;
-  int h_;
-  std::vector<MaskCell> cells_;
-};
+}
 
 // Each interior pixel becomes (up + down + left + right) >> 2, in place, row
 // by row: up and left are already smoothed when a pixel is reached.
@@ -142,24 +123,29 @@ void ButtonizeRect(TBitmap& image, std::uint8_t depth, int weight) {
   }
 }
 
-void ButtonizeOval(TBitmap& image, std::uint8_t depth, int weight, std::string_view rim) {
-  image.SetPixelFormat(TPixelFormat::pf24bit);
-  const int w = image.Width();
-  const int h = image.Height();
-  if (w == 0 || h == 0) return;
-  RingMask mask(w, h);
+TButtonizeMask MakeButtonizeMask(int width, int height, std::uint8_t depth, std::string_view rim) {
+  Mask mask;
+  mask.Width = width;
+  mask.Height = height;
+  mask.Cells.resize(static_cast<std::size_t>(width) * height);
   const bool round = rim == "round" || rim == "doubleround";
+  const bool rimmed = rim == "rimmed";
   for (int d = 0; d < depth; ++d) {
-    if (round) {
-      mask.DrawRing(d, kDarken, kLighten, static_cast<std::uint8_t>(depth - 1 - d));
-    } else if (rim == "rimmed") {
-      mask.DrawRing(d, kLighten, kDarken, static_cast<std::uint8_t>(d));
-    }
+    if (round) DrawRing(mask, d, Mask::kDarken, Mask::kLighten, static_cast<std::uint8_t>(depth - 1 - d));
+    if (rimmed) DrawRing(mask, d, Mask::kLighten, Mask::kDarken, static_cast<std::uint8_t>(d));
   }
   if (rim == "doubleround") {
-    for (int c = depth; c < 2 * depth; ++c) mask.DrawRing(c, kLighten, kDarken, static_cast<std::uint8_t>(c & 0xFF));
+    for (int c = depth; c < 2 * depth; ++c)
+      DrawRing(mask, c, Mask::kLighten, Mask::kDarken, static_cast<std::uint8_t>(c & 0xFF));
   }
-  if (depth > 0) mask.Shade(image, depth, weight);
+  return mask;
+}
+
+void ButtonizeOval(TBitmap& image, std::uint8_t depth, int weight, std::string_view rim) {
+  image.SetPixelFormat(TPixelFormat::pf24bit);
+  if (image.Empty()) return;
+  // Depth 0 draws no ring, so nothing is divided by it.
+  if (depth > 0) ShadeByMask(image, MakeButtonizeMask(image.Width(), image.Height(), depth, rim), depth, weight);
   SmoothInterior(image);
 }
 
