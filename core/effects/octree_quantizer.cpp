@@ -37,10 +37,7 @@ void TColorQuantizer::AddColor(std::uint8_t red, std::uint8_t green, std::uint8_
     const int child = (((red >> shift) & 1) << 2) | (((green >> shift) & 1) << 1) | ((blue >> shift) & 1);
     slot = &node->Children[child];
   }
-  while (leafCount_ > maxColors_) {
-    const int before = leafCount_;
-    Reduce();
-    if (leafCount_ == before) break;  // nothing left to fold
+  while (leafCount_ > maxColors_ && Reduce()) {
   }
 }
 
@@ -52,11 +49,11 @@ void TColorQuantizer::AddImage(const TBitmap& image24) {
   }
 }
 
-void TColorQuantizer::Reduce() {
+bool TColorQuantizer::Reduce() {
   int level = colorBits_ - 1;
   while (level > 0 && !reducible_[level]) --level;
   TOctreeNode* node = reducible_[level];
-  if (!node) return;
+  if (!node) return false;
   reducible_[level] = node->NextReducible;
   node->NextReducible = nullptr;
   // The deeper levels are already reduced, so every child is a leaf.
@@ -72,6 +69,7 @@ void TColorQuantizer::Reduce() {
   }
   node->Leaf = true;
   leafCount_ -= children - 1;
+  return true;
 }
 
 TColorPalette TColorQuantizer::Palette() const {

@@ -41,7 +41,8 @@ class TColorQuantizer {
   TColorPalette Palette() const;
 
  private:
-  void Reduce();
+  // Folds the deepest reducible node into a leaf; false when none is left.
+  bool Reduce();
 
   std::unique_ptr<TOctreeNode> root_;
   int leafCount_ = 0;
