@@ -1,5 +1,6 @@
 #include "core/effects/apply_result.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace korvel {
@@ -29,7 +30,9 @@ void ApplyEffectResult(Document& doc, const TBitmap& workCopy, TEffectDialog dia
 
 void ApplyConvolutionResult(Document& doc, const TBitmap32& preview) {
   CheckSameSize(doc, preview.Width(), preview.Height());
-  doc.Image().Assign(preview);
+  // Pixels only: the document keeps its own display settings.
+  TBitmap32& image = doc.Image();
+  std::copy(preview.Bits(), preview.Bits() + preview.PixelCount(), image.Bits());
   doc.PushUndo();
 }
 

@@ -16,7 +16,8 @@ enum class TEffectDialog { ColorRotation, RGB, Contrast, Darkness, Buttonize };
 // Throws std::invalid_argument, changing nothing, when the sizes differ.
 void ApplyEffectResult(Document& doc, const TBitmap& workCopy, TEffectDialog dialog);
 
-// The special effects engine: its last executed preview, all four bytes.
+// The special effects engine: its last executed preview, all four bytes of
+// every pixel; the document keeps its display settings.
 void ApplyConvolutionResult(Document& doc, const TBitmap32& preview);
 
 }  // namespace korvel
