@@ -114,8 +114,8 @@ struct TDiffusionTap {
   int Weight;
 };
 
-// Error diffusion over Kernel::Rows error rows per channel, each W + 2 Pad
-// cells; column x is cell x + Pad. The corrected value is
+// Error diffusion over Kernel::Rows error rows, each W + 2 Pad cells of three
+// channels; column x is cell x + Pad. The corrected value is
 // v + (error + D / 2) / D; the kernel's weights add up to D.
 template <class Lookup, class Kernel>
 class TKernelDitherer : public TDitherEngine<Lookup> {
@@ -125,25 +125,29 @@ class TKernelDitherer : public TDitherEngine<Lookup> {
   static constexpr int kD = Kernel::Divisor;
 
  public:
-  TKernelDitherer(Lookup& lookup, int width) : Base(lookup, width), cells_(width + 2 * kPad) {
-    for (auto& row : rows_) row.assign(static_cast<std::size_t>(cells_) * 3, 0);
+  TKernelDitherer(Lookup& lookup, int width)
+      : Base(lookup, width), storage_(static_cast<std::size_t>(width + 2 * kPad) * 3 * kRows, 0) {
+    for (int i = 0; i < kRows; ++i) rows_[i] = storage_.data() + static_cast<std::size_t>(width + 2 * kPad) * 3 * i;
     cursor_ = kPad;
   }
 
   std::uint8_t Dither(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
     const std::uint8_t in[3] = {red, green, blue};
-    const int* current = Row(0);
+    const int* current = rows_[0] + 3 * cursor_;
     int t[3];
-    for (int c = 0; c < 3; ++c)
-      t[c] = dither_detail::Clamp255(in[c] + (current[3 * cursor_ + c] + kD / 2) / kD);
+    for (int c = 0; c < 3; ++c) t[c] = dither_detail::Clamp255(in[c] + (current[c] + kD / 2) / kD);
     const TLookupResult r = this->lookup_.Lookup(static_cast<std::uint8_t>(t[0]), static_cast<std::uint8_t>(t[1]),
                                                  static_cast<std::uint8_t>(t[2]));
-    const int p[3] = {r.Red, r.Green, r.Blue};
+    const int e[3] = {t[0] - r.Red, t[1] - r.Green, t[2] - r.Blue};
     const int d = this->direction_;
-    for (int c = 0; c < 3; ++c) {
-      const int e = t[c] - p[c];
-      if (e == 0) continue;
-      for (const TDiffusionTap& tap : Kernel::Taps) Row(tap.Row)[3 * (cursor_ + tap.Offset * d) + c] += e * tap.Weight;
+    // A zero error adds nothing, so the common exact match skips the kernel.
+    if (e[0] | e[1] | e[2]) {
+      for (const TDiffusionTap& tap : Kernel::Taps) {
+        int* cell = rows_[tap.Row] + 3 * (cursor_ + tap.Offset * d);
+        cell[0] += e[0] * tap.Weight;
+        cell[1] += e[1] * tap.Weight;
+        cell[2] += e[2] * tap.Weight;
+      }
     }
     cursor_ += d;
     this->column_ += d;
@@ -151,18 +155,16 @@ class TKernelDitherer : public TDitherEngine<Lookup> {
   }
 
   void NextLine() {
-    std::fill(rows_[first_].begin(), rows_[first_].end(), 0);
-    first_ = (first_ + 1) % kRows;  // the cleared row becomes the last
+    int* done = rows_[0];
+    std::fill(done, done + (this->width_ + 2 * kPad) * 3, 0);
+    std::rotate(rows_.begin(), rows_.begin() + 1, rows_.end());  // the cleared row becomes the last
     this->Reverse();
     cursor_ = this->column_ + kPad;
   }
 
  private:
-  int* Row(int i) { return rows_[(first_ + i) % kRows].data(); }
-
-  int cells_;
-  std::array<std::vector<int>, kRows> rows_;
-  int first_ = 0;
+  std::vector<int> storage_;
+  std::array<int*, kRows> rows_{};  // rows_[0] is the current row
   int cursor_ = 0;
 };
 
