@@ -171,5 +171,15 @@ TEST(ButtonizeOval, ThinImagesHaveNoInteriorToSmooth) {
   }
 }
 
+TEST(ButtonizeOval, DeepRingsOnATinyImageStayInside) {
+  for (const char* rim : {"round", "doubleround"}) {
+    TBitmap image = Image24(3, 3, {100, 100, 100});
+    ButtonizeOval(image, 255, 255, rim);
+    // The outer ring's value 254 of depth 255 gives an amount of 254.
+    EXPECT_EQ(PixelAt(image, 0, 1), (Rgb{254, 254, 254})) << rim;  // 100 + 155 x 254 / 255
+    EXPECT_EQ(PixelAt(image, 2, 1), (Rgb{1, 1, 1})) << rim;        // 100 - 100 x 254 / 255
+  }
+}
+
 }  // namespace
 }  // namespace korvel

@@ -151,5 +151,17 @@ TEST(QuantizeBitmap, EveryDitherAndModeMapsTheWholeImage) {
   }
 }
 
+TEST(QuantizeBitmap, EveryDitherOnOnePixelWideAndHighImages) {
+  for (const auto& [w, h] : {std::pair{1, 1}, std::pair{1, 6}, std::pair{6, 1}, std::pair{2, 3}}) {
+    for (int dither = dmNearest; dither < dmOrdered; ++dither) {
+      TBitmap input = Image24(w, h, {200, 200, 200});
+      const TBitmap result = QuantizeBitmap(input, rmMonochrome, dither, 8);
+      ASSERT_EQ(result.Width(), w);
+      // The first pixel is asked before any error exists: plain white.
+      EXPECT_EQ(IndexAt(result, 0, 0), 1) << w << " x " << h << " dither " << dither;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvel
