@@ -6,7 +6,7 @@ PACKAGES="build-essential cmake ninja-build pkg-config
   libpng-dev zlib1g-dev libjpeg-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils"
+  xvfb xauth xdotool x11-utils xclip"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

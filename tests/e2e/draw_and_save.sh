@@ -1,0 +1,53 @@
+#!/bin/sh
+# A real window on a virtual display: open a white picture from the command
+# line, draw a line with the mouse, save it with Save As, and check the pixels.
+# $1: the folder holding korvelpaint.
+set -eu
+BIN="$1/korvelpaint"
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+
+. "$(dirname "$0")/lib/white_bmp.sh"
+white_bmp "$WORK/white.bmp"
+
+cat > "$WORK/session.sh" <<INNER
+set -eu
+"$BIN" "$WORK/white.bmp" & pid=\$!
+trap 'kill \$pid 2>/dev/null || true' EXIT
+i=0
+until win=\$(xdotool search --name "white.bmp - Korvel Paint" 2>/dev/null | head -1) && [ -n "\$win" ]; do
+  i=\$((i+1)); [ \$i -lt 100 ] || { echo "no window"; exit 1; }
+  sleep 0.1
+done
+sleep 0.5
+xdotool windowmove "\$win" 0 0 windowsize "\$win" 745 618
+sleep 0.5
+xdotool windowfocus --sync "\$win"
+xdotool key --window "\$win" ctrl+2                 # the pen
+sleep 0.2
+# The image sits centred in the canvas; draw across its middle.
+eval \$(xdotool getwindowgeometry --shell "\$win")
+y=\$((Y + 380))
+xdotool mousemove \$((X + 250)) \$y mousedown 1
+for x in 270 290 310 330 350; do xdotool mousemove \$((X + x)) \$y; sleep 0.05; done
+xdotool mouseup 1
+sleep 0.2
+xdotool key --window "\$win" F12                    # Save As
+sleep 1
+xdotool type --delay 5 "$WORK/drawn.bmp"
+xdotool key Return
+i=0
+until [ -s "$WORK/drawn.bmp" ]; do
+  i=\$((i+1)); [ \$i -lt 50 ] || { echo "nothing was saved"; exit 1; }
+  sleep 0.1
+done
+INNER
+xvfb-run -a -s "-screen 0 1024x768x24" sh "$WORK/session.sh"
+
+# A 32-bit BMP: 54 header bytes, then 400 x 300 pixels. The pen drew one
+# horizontal line of 100 black pixels (alpha 0): 400 bytes that are not 0xFF.
+size=$(wc -c < "$WORK/drawn.bmp")
+[ "$size" -eq $((54 + 400 * 300 * 4)) ] || { echo "unexpected file size $size"; exit 1; }
+dark=$(tail -c +55 "$WORK/drawn.bmp" | tr -d '\377' | wc -c)
+[ "$dark" -eq 400 ] || { echo "expected 400 drawn bytes, found $dark"; exit 1; }
+echo "drawn and saved: $dark bytes changed"
