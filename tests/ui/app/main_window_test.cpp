@@ -257,3 +257,26 @@ TEST_F(MainWindowTest, ShortcutsAreUniqueAndFollowTheCommandTable) {
 
 }  // namespace
 }  // namespace korvel
+
+namespace korvel {
+namespace {
+
+TEST(MainWindowCommands, CommandsOfLaterFeaturesArePresentAndDisabled) {
+  test::FakePrompt prompt;
+  TfrmKorvelPaint window(&prompt);
+  for (const char* name : {"Print1Click", "PrintSetup1Click", "SetasTiled1Click", "ColorRotate1Click", "RGB1Click",
+                           "Contrast1Click", "Darkness1Click", "ToolButton13Click", "Buttonize1Click",
+                           "Convolve5x51Click", "btnHelpClick", "btnAboutClick", "ToolButton15", "menu:ToolButton15",
+                           "tb:btnHelpClick"}) {
+    QAction* a = window.Action(name);
+    ASSERT_NE(a, nullptr) << name;
+    EXPECT_FALSE(a->isEnabled()) << name;
+  }
+  for (const char* name : {"btnNewClick", "Invert1Click", "Up1Click", "btnPen", "tb:btnSaveClick"}) {
+    ASSERT_NE(window.Action(name), nullptr) << name;
+    EXPECT_TRUE(window.Action(name)->isEnabled()) << name;
+  }
+}
+
+}  // namespace
+}  // namespace korvel
