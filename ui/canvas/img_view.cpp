@@ -120,18 +120,34 @@ void ImgView::resizeEvent(QResizeEvent* event) {
 
 void ImgView::scrollContentsBy(int, int) { viewport()->update(); }
 
+void ImgView::PointerInside(bool inside) {
+  if (inside == inside_) return;
+  inside_ = inside;
+  if (!listener_) return;
+  if (inside) {
+    listener_->imgViewMouseEnter();
+  } else {
+    listener_->imgViewMouseLeave();
+  }
+}
+
 void ImgView::mousePressEvent(QMouseEvent* event) {
+  PointerInside(true);
   const auto button = ButtonOf(event->button());
   if (listener_ && button) listener_->imgViewMouseDown(*button, event->modifiers(), ViewportToImage(event->pos()));
 }
 
 void ImgView::mouseMoveEvent(QMouseEvent* event) {
-  if (listener_) listener_->imgViewMouseMove(event->modifiers(), ViewportToImage(event->pos()));
+  // A held button keeps the moves coming after the pointer left the view;
+  // those end the stroke instead of continuing it.
+  PointerInside(viewport()->rect().contains(event->pos()));
+  if (listener_ && inside_) listener_->imgViewMouseMove(event->modifiers(), ViewportToImage(event->pos()));
 }
 
 void ImgView::mouseReleaseEvent(QMouseEvent* event) {
   const auto button = ButtonOf(event->button());
-  if (listener_ && button) listener_->imgViewMouseUp(*button, event->modifiers(), ViewportToImage(event->pos()));
+  // A release outside the view belongs to a stroke that already ended.
+  if (listener_ && button && inside_ && viewport()->rect().contains(event->pos())) listener_->imgViewMouseUp(*button, event->modifiers(), ViewportToImage(event->pos()));
 }
 
 void ImgView::wheelEvent(QWheelEvent* event) {
@@ -149,10 +165,8 @@ void ImgView::wheelEvent(QWheelEvent* event) {
 }
 
 bool ImgView::viewportEvent(QEvent* event) {
-  if (listener_) {
-    if (event->type() == QEvent::Enter) listener_->imgViewMouseEnter();
-    if (event->type() == QEvent::Leave) listener_->imgViewMouseLeave();
-  }
+  if (event->type() == QEvent::Enter) PointerInside(true);
+  if (event->type() == QEvent::Leave) PointerInside(false);
   return QAbstractScrollArea::viewportEvent(event);
 }
 

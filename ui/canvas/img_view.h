@@ -60,11 +60,15 @@ class ImgView : public QAbstractScrollArea {
 
  private:
   void PaintImage(const QRect& dirty);
+  // The pointer left or came back; also while a button is held, when the
+  // view keeps receiving the moves.
+  void PointerInside(bool inside);
   void UpdateScrollBars();
   const TBitmap32& image_;
   ImgViewListener* listener_ = nullptr;
   float scale_ = 1.0f;
   int wheelRemainder_ = 0;
+  bool inside_ = false;
 };
 
 }  // namespace korvel

@@ -30,8 +30,15 @@ struct Recorder : ImgViewListener {
     events.push_back("up");
     points.push_back(p);
   }
-  void imgViewMouseEnter() override { events.push_back("enter"); }
-  void imgViewMouseLeave() override { events.push_back("leave"); }
+  // Enter and leave carry no point; keep the two lists aligned.
+  void imgViewMouseEnter() override {
+    events.push_back("enter");
+    points.push_back({-99999, -99999});
+  }
+  void imgViewMouseLeave() override {
+    events.push_back("leave");
+    points.push_back({-99999, -99999});
+  }
 };
 
 class ImgViewTest : public ::testing::Test {
@@ -69,12 +76,12 @@ TEST_F(ImgViewTest, RealMouseEventsArriveAsImagePointsAtScaleFour) {
   QTest::mouseMove(vp, QPoint(r.Left - 1, r.Top - 4));
   QTest::mouseRelease(vp, Qt::RightButton, Qt::NoModifier, QPoint(r.Right, r.Bottom));
   ASSERT_GE(recorder.points.size(), 3u);
-  EXPECT_EQ(recorder.points.front(), (TPoint{2, 3}));
+  EXPECT_EQ(recorder.points[1], (TPoint{2, 3}));  // after the enter
   EXPECT_EQ(recorder.points.back(), (TPoint{100, 100}));
   bool sawMove = false;
   for (std::size_t i = 0; i < recorder.events.size(); ++i)
     if (recorder.events[i] == "move" && recorder.points[i] == TPoint{0, -1}) sawMove = true;
-  EXPECT_TRUE(sawMove);
+  EXPECT_TRUE(sawMove) << testing::PrintToString(recorder.events);
 }
 
 TEST_F(ImgViewTest, WheelTowardTheUserZoomsInAwayZoomsOut) {
@@ -108,6 +115,29 @@ TEST(ToolCursors, PicturesAreThirtyTwoSquareWithTheirHotSpots) {
   for (int tool : {0, 3, 14}) EXPECT_EQ(ToolCursor(CursorNumberForTool(tool)).shape(), Qt::ArrowCursor);
   EXPECT_EQ(ToolCursor(119).hotSpot(), QPoint(1, 17));
   EXPECT_EQ(ToolCursor(111).hotSpot(), QPoint(0, 31));
+}
+
+}  // namespace
+}  // namespace korvel
+
+namespace korvel {
+namespace {
+
+TEST(ImgViewLeave, ADragOutOfTheViewEndsWithALeaveAndNoLateEvents) {
+  TBitmap32 image(50, 50);
+  ImgView view(image);
+  view.resize(200, 200);
+  view.show();
+  Recorder recorder;
+  view.SetListener(&recorder);
+  QWidget* vp = view.viewport();
+  QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+  QTest::mouseMove(vp, QPoint(110, 100));
+  QTest::mouseMove(vp, QPoint(-20, 100));  // out, button still held
+  QTest::mouseMove(vp, QPoint(-30, 100));
+  QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, QPoint(-30, 100));
+  const std::vector<std::string> expected = {"enter", "down", "move", "leave"};
+  EXPECT_EQ(recorder.events, expected);
 }
 
 }  // namespace
