@@ -79,6 +79,41 @@ void Magnifier(QPainter& p, const QString& sign) {
   }
 }
 
+// The five gradient kinds: horizontal, vertical, diagonal, rectangle, ellipse.
+void Gradient(QPainter& p, int kind) {
+  const QRect box(3, 3, 18, 18);
+  QBrush brush;
+  if (kind <= 2) {
+    QLinearGradient g(box.topLeft(), kind == 0 ? box.topRight() : kind == 1 ? box.bottomLeft() : box.bottomRight());
+    g.setColorAt(0, Qt::black);
+    g.setColorAt(1, Qt::white);
+    brush = QBrush(g);
+  } else {
+    QRadialGradient g(box.center(), kind == 3 ? 13 : 10);
+    g.setColorAt(0, Qt::white);
+    g.setColorAt(1, Qt::black);
+    brush = QBrush(g);
+  }
+  p.setPen(Qt::black);
+  p.setBrush(brush);
+  if (kind == 3) {
+    // Concentric squares rather than rings.
+    for (int i = 0; i < 9; i += 2) {
+      const int v = 255 * i / 8;
+      p.setBrush(QColor(v, v, v));
+      p.setPen(Qt::NoPen);
+      p.drawRect(box.adjusted(i, i, -i, -i));
+    }
+    p.setPen(Qt::black);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(box);
+  } else if (kind == 4) {
+    p.drawEllipse(box);
+  } else {
+    p.drawRect(box);
+  }
+}
+
 QIcon ToolPicture(int toolCode) {
   const QPixmap pic = ToolCursorPicture(CursorNumberForTool(toolCode));
   return QIcon(pic.scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -177,6 +212,11 @@ const std::map<QString, Painter>& Painters() {
          p.setPen(QPen(Qt::black, 1));
          p.drawLine(3, 21, 6, 18);
        }},
+      {"ToolButton17", [](QPainter& p) { Gradient(p, 0); }},
+      {"ToolButton18", [](QPainter& p) { Gradient(p, 1); }},
+      {"ToolButton19", [](QPainter& p) { Gradient(p, 2); }},
+      {"ToolButton20", [](QPainter& p) { Gradient(p, 3); }},
+      {"ToolButton22", [](QPainter& p) { Gradient(p, 4); }},
       {"btnCursor",
        [](QPainter& p) {
          p.setPen(Qt::black);
@@ -194,8 +234,7 @@ QIcon CommandIcon(const QString& name) {
   static const std::map<QString, int> toolPictures = {
       {"btnPen", 10},         {"btnLine", 4},         {"btnRectangle", 5},   {"btnSpray", 15},
       {"btnFill", 13},        {"btnEllipse", 7},      {"btnMirrorPen", 16},  {"btnColorReplace", 18},
-      {"CopyArea1Click", 2},  {"ToolButton17", 12},   {"ToolButton18", 11},  {"ToolButton19", 6},
-      {"ToolButton20", 9},    {"ToolButton22", 8}};
+      {"CopyArea1Click", 2}};
   if (const auto it = toolPictures.find(name); it != toolPictures.end()) return ToolPicture(it->second);
   const auto& painters = Painters();
   if (const auto it = painters.find(name); it != painters.end()) return Paint(it->second);
