@@ -94,8 +94,8 @@ Header ReadHeader(ByteReader& in) {
     if (height == INT32_MIN) Bad("invalid height");
     h.topDown = height < 0;
     h.height = height < 0 ? -std::int64_t{height} : height;
-    // The 16- and 64-byte headers give 3 and 4 other meanings; only plain
-    // and run-length data are read from them.
+    // In the 16- and 64-byte headers compression codes 3 and 4 mean other
+    // things; only plain and run-length data are read from them.
     const bool os2 = h.headerSize == 16 || h.headerSize == 64;
     if (os2 && h.compression > kRle4) Bad("unsupported compression " + std::to_string(h.compression));
     if (h.headerSize >= 52) {
@@ -135,7 +135,7 @@ Header ReadHeader(ByteReader& in) {
   if (h.width <= 0 || h.height <= 0) Bad("invalid size " + std::to_string(h.width) + " x " + std::to_string(h.height));
   if (h.topDown && (h.compression == kRle8 || h.compression == kRle4)) Bad("run-length data cannot be stored top-down");
   CheckImageSize(h.width, h.height);
-  if (h.pixelOffset < h.paletteStart && h.pixelOffset < 14 + h.headerSize)
+  if (h.pixelOffset < 14 + h.headerSize)
     Bad("the pixel data offset points into the header");
   if (h.pixelOffset > in.Size()) ByteReader::Truncated();
   return h;

@@ -1,7 +1,7 @@
 #pragma once
-// What every codec's file routines share: reading and writing whole files, wrapping a
-// decoder's or encoder's error in a message that names the file, and handing
-// a decoded image to its target.
+// What every codec's file routines share: reading and writing whole files,
+// wrapping a decoder's or encoder's error in a message that names the file,
+// and handing a decoded image to its target.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -99,6 +99,79 @@ void ReadColorMap(ByteReader& in, const TTargaHeader& h, std::array<TColor32, TT
   }
 }
 
+// Receives decoded pixels in file order: left to right, rows in the order the
+// descriptor gives. Work is done a row segment at a time.
+class PixelSink {
+ public:
+  PixelSink(TBitmap32& colors, TBitmap32* alpha, PixelKind kind, std::size_t bpp, bool topFirst,
+            const std::array<TColor32, TTarga::kColorMapEntries>& map)
+      : colors_(colors), alpha_(alpha), kind_(kind), bpp_(bpp), topFirst_(topFirst), map_(map),
+        left_(static_cast<std::uint64_t>(colors.Width()) * colors.Height()) {}
+
+  std::uint64_t Left() const { return left_; }
+
+  // count pixels stored one after another at p, or the pixel at p count
+  // times when repeat; count is at most Left().
+  void Put(const std::uint8_t* p, std::uint64_t count, bool repeat) {
+    while (count > 0) {
+      const int n = static_cast<int>(std::min<std::uint64_t>(count, colors_.Width() - x_));
+      const int y = topFirst_ ? row_ : colors_.Height() - 1 - row_;
+      Segment(p, colors_.ScanLine(y) + x_, alpha_ ? alpha_->ScanLine(y) + x_ : nullptr, n, repeat);
+      if (!repeat) p += bpp_ * n;
+      count -= n;
+      left_ -= n;
+      x_ += n;
+      if (x_ == colors_.Width()) {
+        x_ = 0;
+        ++row_;
+      }
+    }
+  }
+
+ private:
+  TColor32 Colour(const std::uint8_t* p) const {
+    switch (kind_) {
+      case PixelKind::Indexed: return map_[p[0]] & 0x00FFFFFFu;
+      case PixelKind::True16: return Color16(p);
+      case PixelKind::True24:
+      case PixelKind::True32: return Color32(p[2], p[1], p[0], 0);
+      case PixelKind::Grey: return Color32(p[0], p[0], p[0], 0);
+    }
+    return 0;
+  }
+
+  void Segment(const std::uint8_t* p, TColor32* out, TColor32* alphaOut, int n, bool repeat) const {
+    if (repeat) {
+      std::fill(out, out + n, Colour(p));
+      if (alphaOut) std::fill(alphaOut, alphaOut + n, Color32(p[3], p[3], p[3], 0));
+      return;
+    }
+    switch (kind_) {
+      case PixelKind::True24:
+        for (int i = 0; i < n; ++i, p += 3) out[i] = Color32(p[2], p[1], p[0], 0);
+        break;
+      case PixelKind::True32:
+        for (int i = 0; i < n; ++i, p += 4) {
+          out[i] = Color32(p[2], p[1], p[0], 0);
+          alphaOut[i] = Color32(p[3], p[3], p[3], 0);
+        }
+        break;
+      default:
+        for (int i = 0; i < n; ++i, p += bpp_) out[i] = Colour(p);
+        break;
+    }
+  }
+
+  TBitmap32& colors_;
+  TBitmap32* alpha_;
+  PixelKind kind_;
+  std::size_t bpp_;
+  bool topFirst_;
+  const std::array<TColor32, TTarga::kColorMapEntries>& map_;
+  std::uint64_t left_;
+  int x_ = 0, row_ = 0;  // column and file row of the next pixel
+};
+
 }  // namespace
 
 void TTarga::LoadFromStream(std::span<const std::uint8_t> bytes) {
@@ -124,50 +197,23 @@ void TTarga::LoadFromStream(std::span<const std::uint8_t> bytes) {
   TBitmap32 alpha;
   if (layout.alpha) alpha.SetSize(w, height);
 
-  const auto put = [&](int x, int y, const std::uint8_t* p) {
-    TColor32 c = 0;
-    switch (layout.kind) {
-      case PixelKind::Indexed: c = map[p[0]] & 0x00FFFFFFu; break;
-      case PixelKind::True16: c = Color16(p); break;
-      case PixelKind::True24: c = Color32(p[2], p[1], p[0], 0); break;
-      case PixelKind::True32:
-        c = Color32(p[2], p[1], p[0], 0);
-        alpha.SetPixel(x, y, Color32(p[3], p[3], p[3], 0));
-        break;
-      case PixelKind::Grey: c = Color32(p[0], p[0], p[0], 0); break;
-    }
-    colors.SetPixel(x, y, c);
-  };
-
   // Pixels follow one another in file order; a run-length packet may carry on
   // into the next row. A file cut short keeps the pixels it holds.
-  const bool topFirst = (h.Descriptor & 0x20) != 0;
-  const std::uint64_t total = std::uint64_t{h.Width} * h.Height;
-  std::uint64_t done = 0;
-  int x = 0, k = 0;  // column and file row of the next pixel
-  const auto next = [&](const std::uint8_t* p) {
-    put(x, topFirst ? k : height - 1 - k, p);
-    ++done;
-    if (++x == w) {
-      x = 0;
-      ++k;
-    }
-  };
-  while (done < total) {
-    if (!layout.runLength) {
-      if (in.Remaining() < bpp) break;
-      next(in.Take(bpp));
-      continue;
-    }
-    if (in.AtEnd()) break;
+  PixelSink sink(colors, layout.alpha ? &alpha : nullptr, layout.kind, bpp, (h.Descriptor & 0x20) != 0, map);
+  if (!layout.runLength) {
+    const std::uint64_t n = std::min<std::uint64_t>(sink.Left(), in.Remaining() / bpp);
+    sink.Put(in.Take(n * bpp), n, false);
+  }
+  while (layout.runLength && sink.Left() > 0 && !in.AtEnd()) {
     const std::uint8_t packet = in.U8();
-    const std::uint64_t n = std::min<std::uint64_t>((packet & 0x7F) + 1, total - done);
+    const std::uint64_t wanted = std::min<std::uint64_t>((packet & 0x7F) + 1, sink.Left());
     if (packet & 0x80) {
       if (in.Remaining() < bpp) break;
-      const std::uint8_t* p = in.Take(bpp);
-      for (std::uint64_t i = 0; i < n; ++i) next(p);
+      sink.Put(in.Take(bpp), wanted, true);
     } else {
-      for (std::uint64_t i = 0; i < n && in.Remaining() >= bpp; ++i) next(in.Take(bpp));
+      const std::uint64_t n = std::min<std::uint64_t>(wanted, in.Remaining() / bpp);
+      sink.Put(in.Take(n * bpp), n, false);
+      if (n < wanted) break;
     }
   }
 

@@ -23,7 +23,7 @@ using test::Put8;
 using ::testing::HasSubstr;
 
 // A BMP made field by field; pixels are the raw bytes after the colour table.
-struct BmpSpec {
+struct BmpFields {
   std::uint32_t headerSize = 40;
   std::int32_t width = 2;
   std::int32_t height = 2;
@@ -36,7 +36,7 @@ struct BmpSpec {
   Bytes pixels{};
 };
 
-Bytes MakeBmp(const BmpSpec& s) {
+Bytes MakeBmp(const BmpFields& s) {
   const bool core = s.headerSize == 12;
   const std::uint32_t entry = core ? 3 : 4;
   const std::uint32_t masksAfter = s.headerSize == 40 ? static_cast<std::uint32_t>(s.masks.size()) * 4 : 0;
@@ -87,7 +87,7 @@ std::vector<TColor32> PixelsOf(const TBitmap32& image) {
 
 struct ReadCase {
   const char* name;
-  BmpSpec spec;
+  BmpFields fields;
   int width, height;
   std::vector<TColor32> expected;  // top row first
 };
@@ -149,7 +149,7 @@ TEST(BmpRead, DecodesEveryDepthAndLayout) {
   };
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const TBitmap32 image = DecodeBmp(MakeBmp(c.spec));
+    const TBitmap32 image = DecodeBmp(MakeBmp(c.fields));
     ASSERT_EQ(image.Width(), c.width);
     ASSERT_EQ(image.Height(), c.height);
     EXPECT_EQ(PixelsOf(image), c.expected);
@@ -159,7 +159,7 @@ TEST(BmpRead, DecodesEveryDepthAndLayout) {
 TEST(BmpRead, RefusesDamagedAndImplausibleHeaders) {
   struct BadCase {
     const char* name;
-    BmpSpec spec;
+    BmpFields fields;
     const char* error;
   };
   const Bytes tinyRle = {0, 0, 0, 1};
@@ -193,22 +193,22 @@ TEST(BmpRead, RefusesDamagedAndImplausibleHeaders) {
   };
   for (const BadCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_THAT(ErrorOf([&] { DecodeBmp(MakeBmp(c.spec)); }), HasSubstr(c.error));
+    EXPECT_THAT(ErrorOf([&] { DecodeBmp(MakeBmp(c.fields)); }), HasSubstr(c.error));
   }
   EXPECT_THAT(ErrorOf([] { DecodeBmp(Bytes{'P', 'K', 3, 4}); }), HasSubstr("not a BMP"));
-  BmpSpec odd;
+  BmpFields odd;
   odd.headerSize = 41;
   EXPECT_THAT(ErrorOf([&] { DecodeBmp(MakeBmp(odd)); }), HasSubstr("unsupported header size 41"));
 }
 
 TEST(BmpRead, AColourCountBeyondTheDepthReadsOnlyTheEntriesTheDepthCanUse) {
-  BmpSpec s{.width = 2, .height = 1, .bitCount = 1, .colorsUsed = 5000, .palette = {0xFF0000, 0x0000FF},
+  BmpFields s{.width = 2, .height = 1, .bitCount = 1, .colorsUsed = 5000, .palette = {0xFF0000, 0x0000FF},
             .pixels = {0x40, 0, 0, 0}};
   EXPECT_EQ(PixelsOf(DecodeBmp(MakeBmp(s))), (std::vector<TColor32>{kRed, kBlue}));
 }
 
 TEST(BmpRead, LastRowMayLackItsPadding) {
-  BmpSpec s{.width = 1, .height = 2, .bitCount = 24, .pixels = {0xFF, 0, 0, 0, 0, 0, 0xFF}};
+  BmpFields s{.width = 1, .height = 2, .bitCount = 24, .pixels = {0xFF, 0, 0, 0, 0, 0, 0xFF}};
   EXPECT_EQ(PixelsOf(DecodeBmp(MakeBmp(s))), (std::vector<TColor32>{kRed, kBlue}));
   s.pixels.pop_back();
   EXPECT_THAT(ErrorOf([&] { DecodeBmp(MakeBmp(s)); }), HasSubstr("ends before"));

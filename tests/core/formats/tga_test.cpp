@@ -17,7 +17,7 @@ using test::Put16;
 using test::Put8;
 using ::testing::HasSubstr;
 
-struct TgaSpec {
+struct TgaFields {
   unsigned imageType = 2;
   unsigned width = 2, height = 1;
   unsigned depth = 24;
@@ -28,7 +28,7 @@ struct TgaSpec {
   Bytes pixels{};
 };
 
-Bytes MakeTga(const TgaSpec& s) {
+Bytes MakeTga(const TgaFields& s) {
   Bytes b;
   Put8(b, static_cast<unsigned>(s.id.size()));
   Put8(b, s.mapType);
@@ -46,7 +46,7 @@ Bytes MakeTga(const TgaSpec& s) {
   return b;
 }
 
-TBitmap32 Decode(const TgaSpec& s) {
+TBitmap32 Decode(const TgaFields& s) {
   TTarga targa;
   targa.LoadFromStream(MakeTga(s));
   return targa.TakeColorBitmap();
@@ -62,7 +62,7 @@ constexpr TColor32 kRed = 0x00FF0000, kGreen = 0x0000FF00, kBlue = 0x000000FF, k
 TEST(TgaRead, DecodesEveryListedTypeAndDepth) {
   struct Case {
     const char* name;
-    TgaSpec spec;
+    TgaFields fields;
     std::vector<TColor32> expected;  // top row first
   };
   Bytes map1200;  // 24-bit entries; only entries 0 and 1 matter
@@ -108,7 +108,7 @@ TEST(TgaRead, DecodesEveryListedTypeAndDepth) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(PixelsOf(Decode(c.spec)), c.expected);
+    EXPECT_EQ(PixelsOf(Decode(c.fields)), c.expected);
   }
 }
 
