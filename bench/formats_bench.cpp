@@ -24,10 +24,14 @@ struct Format {
   std::function<void(const std::string&, TBitmap32&)> load;
 };
 
-const Format kBmp{[](const std::string& f, const TBitmap32& i) { korvel::SaveBmpFile(i, f); }, korvel::LoadBmpFile};
-const Format kPng{korvel::SavePngFile, korvel::LoadPngFile};
-const Format kJpeg{korvel::SaveJpegFile, korvel::LoadJpegFile};
-const Format kTga{korvel::SaveTgaFile, korvel::LoadTgaFile};
+const Format kBmp{[](const std::string& f, const TBitmap32& i) { korvel::SaveBmpFile(i, f); },
+                  [](const std::string& f, TBitmap32& i) { korvel::LoadBmpFile(f, i); }};
+const Format kPng{[](const std::string& f, const TBitmap32& i) { korvel::SavePngFile(f, i); },
+                  [](const std::string& f, TBitmap32& i) { korvel::LoadPngFile(f, i); }};
+const Format kJpeg{[](const std::string& f, const TBitmap32& i) { korvel::SaveJpegFile(f, i); },
+                   [](const std::string& f, TBitmap32& i) { korvel::LoadJpegFile(f, i); }};
+const Format kTga{[](const std::string& f, const TBitmap32& i) { korvel::SaveTgaFile(f, i); },
+                  [](const std::string& f, TBitmap32& i) { korvel::LoadTgaFile(f, i); }};
 
 std::string BenchFile(const char* ext) {
   return (std::filesystem::temp_directory_path() / ("korvel-bench-" + std::to_string(::getpid()) + "." + ext)).string();

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/formats/bmp.h"
+#include "core/formats/image_file.h"
 #include "core/formats/jpeg.h"
 #include "core/formats/png.h"
 #include "core/formats/tga.h"
@@ -44,14 +45,19 @@ bool OpenImageFile(Document& document, FileHost& host, const std::string& path) 
     host.ShowMessage(kUnknownExtensionMessage);
     return false;
   }
-  // Each loader replaces the image only once the whole file has decoded.
+  // The file decodes into a buffer of its own; the document image takes it
+  // over only once the whole file has decoded.
+  TBitmap32 decoded;
+  host.RunWithProgress("Opening " + NameWithoutFolder(path), [&](const ProgressCallback& progress) {
+    switch (*format) {
+      case ImageFileFormat::Bmp: LoadBmpFile(path, decoded, progress); break;
+      case ImageFileFormat::Png: LoadPngFile(path, decoded, progress); break;
+      case ImageFileFormat::Tga: LoadTgaFile(path, decoded, progress); break;
+      case ImageFileFormat::Jpeg: LoadJpegFile(path, decoded, progress); break;
+    }
+  });
   TBitmap32& image = document.Image();
-  switch (*format) {
-    case ImageFileFormat::Bmp: LoadBmpFile(path, image); break;
-    case ImageFileFormat::Png: LoadPngFile(path, image); break;
-    case ImageFileFormat::Tga: LoadTgaFile(path, image); break;
-    case ImageFileFormat::Jpeg: LoadJpegFile(path, image); break;
-  }
+  ReplaceImage(image, std::move(decoded));
   ShowFileName(host, path);
   document.Modified = false;
   document.SetUndoBase(image);
@@ -66,12 +72,14 @@ bool SaveImageFile(Document& document, FileHost& host, const std::string& path) 
   }
   // Each writer replaces the file only once the new one is complete.
   const TBitmap32& image = document.Image();
-  switch (*format) {
-    case ImageFileFormat::Bmp: SaveBmpFile(image, path); break;
-    case ImageFileFormat::Png: SavePngFile(path, image); break;
-    case ImageFileFormat::Tga: SaveTgaFile(path, image); break;
-    case ImageFileFormat::Jpeg: SaveJpegFile(path, image); break;
-  }
+  host.RunWithProgress("Saving " + NameWithoutFolder(path), [&](const ProgressCallback& progress) {
+    switch (*format) {
+      case ImageFileFormat::Bmp: SaveBmpFile(image, path, progress); break;
+      case ImageFileFormat::Png: SavePngFile(path, image, progress); break;
+      case ImageFileFormat::Tga: SaveTgaFile(path, image, progress); break;
+      case ImageFileFormat::Jpeg: SaveJpegFile(path, image, progress); break;
+    }
+  });
   ShowFileName(host, path);
   document.Modified = false;
   return true;

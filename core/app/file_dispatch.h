@@ -17,10 +17,12 @@
 //  - an unknown extension shows the message "Oops" and returns false.
 // FileName is the caller's: routes that take the path as the document's name
 // do so only when these return true.
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "core/app/document.h"
+#include "core/platform/progress.h"
 
 namespace korvel {
 
@@ -37,6 +39,13 @@ class FileHost {
   virtual void SetCaption(const std::string& caption) = 0;
   virtual void SetApplicationTitle(const std::string& title) = 0;
   virtual void AddRecentFile(const std::string& path) = 0;
+  // Runs a codec's work and returns once it is done, rethrowing its error.
+  // The work touches no document state and reports its progress through its
+  // argument, so a window may run it beside its event loop and show how far
+  // it got. This default runs it at once.
+  virtual void RunWithProgress(const std::string& what, const std::function<void(const ProgressCallback&)>& work) {
+    work(ProgressCallback{});
+  }
 };
 
 inline constexpr const char* kUnknownExtensionMessage = "Oops";

@@ -21,21 +21,22 @@
 
 #include "core/platform/bitmap.h"
 #include "core/platform/bitmap32.h"
+#include "core/platform/progress.h"
 
 namespace korvel {
 
-TBitmap32 DecodeBmp(std::span<const std::uint8_t> bytes);
+TBitmap32 DecodeBmp(std::span<const std::uint8_t> bytes, const ProgressCallback& progress = {});
 
 // Throws std::invalid_argument for an 8-bit bitmap with more than 256
 // palette entries.
 std::vector<std::uint8_t> EncodeBmp(const TBitmap& source);
 // A 32-bit file, alpha kept: 54 + 4 x width x height bytes.
-std::vector<std::uint8_t> EncodeBmp(const TBitmap32& source);
+std::vector<std::uint8_t> EncodeBmp(const TBitmap32& source, const ProgressCallback& progress = {});
 
 // target is replaced only when the whole file decoded.
-void LoadBmpFile(const std::string& fileName, TBitmap32& target);
+void LoadBmpFile(const std::string& fileName, TBitmap32& target, const ProgressCallback& progress = {});
 // The file is replaced only once the new one is completely written.
-void SaveBmpFile(const TBitmap32& source, const std::string& fileName);
+void SaveBmpFile(const TBitmap32& source, const std::string& fileName, const ProgressCallback& progress = {});
 void SaveBmpFile(const TBitmap& source, const std::string& fileName);
 
 }  // namespace korvel

@@ -178,7 +178,8 @@ void DecodeIndexedRow(const std::uint8_t* src, int bitCount, const std::vector<T
   }
 }
 
-TBitmap32 DecodeUncompressed(ByteReader& in, const Header& h, const std::vector<TColor32>& palette) {
+TBitmap32 DecodeUncompressed(ByteReader& in, const Header& h, const std::vector<TColor32>& palette,
+                             const ProgressCallback& progress) {
   const int w = static_cast<int>(h.width);
   const int height = static_cast<int>(h.height);
   const std::uint64_t rowBits = static_cast<std::uint64_t>(w) * h.bitCount;
@@ -237,11 +238,13 @@ TBitmap32 DecodeUncompressed(ByteReader& in, const Header& h, const std::vector<
         }
         break;
     }
+    ReportProgress(progress, k + 1, height);
   }
   return image;
 }
 
-TBitmap32 DecodeRunLength(ByteReader& in, const Header& h, const std::vector<TColor32>& palette) {
+TBitmap32 DecodeRunLength(ByteReader& in, const Header& h, const std::vector<TColor32>& palette,
+                          const ProgressCallback& progress) {
   const int w = static_cast<int>(h.width);
   const int height = static_cast<int>(h.height);
   in.Seek(h.pixelOffset);
@@ -273,6 +276,7 @@ TBitmap32 DecodeRunLength(ByteReader& in, const Header& h, const std::vector<TCo
     } else if (value == 0) {
       x = 0;
       ++y;
+      ReportProgress(progress, y, height);
     } else if (value == 1) {
       break;
     } else if (value == 2) {
@@ -290,18 +294,18 @@ TBitmap32 DecodeRunLength(ByteReader& in, const Header& h, const std::vector<TCo
 
 }  // namespace
 
-TBitmap32 DecodeBmp(std::span<const std::uint8_t> bytes) {
+TBitmap32 DecodeBmp(std::span<const std::uint8_t> bytes, const ProgressCallback& progress) {
   ByteReader in(bytes);
   const Header h = ReadHeader(in);
   std::vector<TColor32> palette;
   if (h.bitCount <= 8) palette = ReadPalette(in, h);
-  if (h.compression == kRle8 || h.compression == kRle4) return DecodeRunLength(in, h, palette);
-  return DecodeUncompressed(in, h, palette);
+  if (h.compression == kRle8 || h.compression == kRle4) return DecodeRunLength(in, h, palette, progress);
+  return DecodeUncompressed(in, h, palette, progress);
 }
 
-void LoadBmpFile(const std::string& fileName, TBitmap32& target) {
+void LoadBmpFile(const std::string& fileName, TBitmap32& target, const ProgressCallback& progress) {
   const std::vector<std::uint8_t> bytes = ReadFileBytes(fileName);
-  ReplaceImage(target, DecodeNamingFile(fileName, "BMP", [&] { return DecodeBmp(bytes); }));
+  ReplaceImage(target, DecodeNamingFile(fileName, "BMP", [&] { return DecodeBmp(bytes, progress); }));
 }
 
 }  // namespace korvel

@@ -48,20 +48,23 @@ std::uint32_t Stride(int width, int bitCount) {
 }
 
 template <class RowBytes>
-std::vector<std::uint8_t> Encode32(int width, int height, RowBytes row) {
+std::vector<std::uint8_t> Encode32(int width, int height, RowBytes row, const ProgressCallback& progress = {}) {
   const std::uint32_t stride = Stride(width, 32);
   std::vector<std::uint8_t> file = StartFile(width, height, 32, 0, stride);
   if (stride == 0) return file;
   std::uint8_t* pixels = file.data() + kFileHeaderSize + kInfoHeaderSize;
-  for (int y = 0; y < height; ++y) std::memcpy(pixels + std::size_t{stride} * (height - 1 - y), row(y), stride);
+  for (int y = 0; y < height; ++y) {
+    std::memcpy(pixels + std::size_t{stride} * (height - 1 - y), row(y), stride);
+    ReportProgress(progress, y + 1, height);
+  }
   return file;
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodeBmp(const TBitmap32& source) {
+std::vector<std::uint8_t> EncodeBmp(const TBitmap32& source, const ProgressCallback& progress) {
   // A TColor32 in memory is blue, green, red, alpha: the file's byte order.
-  return Encode32(source.Width(), source.Height(), [&](int y) { return source.ScanLine(y); });
+  return Encode32(source.Width(), source.Height(), [&](int y) { return source.ScanLine(y); }, progress);
 }
 
 std::vector<std::uint8_t> EncodeBmp(const TBitmap& source) {
@@ -98,8 +101,8 @@ std::vector<std::uint8_t> EncodeBmp(const TBitmap& source) {
   throw std::invalid_argument("unknown pixel format");
 }
 
-void SaveBmpFile(const TBitmap32& source, const std::string& fileName) {
-  WriteImageFile(fileName, EncodeNamingFile(fileName, "BMP", [&] { return EncodeBmp(source); }));
+void SaveBmpFile(const TBitmap32& source, const std::string& fileName, const ProgressCallback& progress) {
+  WriteImageFile(fileName, EncodeNamingFile(fileName, "BMP", [&] { return EncodeBmp(source, progress); }));
 }
 
 void SaveBmpFile(const TBitmap& source, const std::string& fileName) {

@@ -114,7 +114,7 @@ void ConvertRow(const ReadJob* job, const JSAMPLE* src, TColor32* out, unsigned 
   }
 }
 
-bool ReadPixels(ReadJob* job, TColor32* image, JSAMPLE* row) {
+bool ReadPixels(ReadJob* job, TColor32* image, JSAMPLE* row, const ProgressCallback& progress) {
   if (setjmp(job->err.jump)) return false;
   jpeg_decompress_struct& c = job->cinfo;
   jpeg_start_decompress(&c);
@@ -123,6 +123,7 @@ bool ReadPixels(ReadJob* job, TColor32* image, JSAMPLE* row) {
     JSAMPROW rows[1] = {row};
     jpeg_read_scanlines(&c, rows, 1);
     ConvertRow(job, row, image + std::size_t{c.output_width} * y, c.output_width);
+    ReportProgress(progress, y + 1, c.output_height);
   }
   jpeg_finish_decompress(&c);
   return true;
@@ -175,7 +176,7 @@ struct WriteGuard {
   ~WriteGuard() { jpeg_destroy_compress(&job.cinfo); }
 };
 
-bool WritePixels(WriteJob* job, const TBitmap32* source, JSAMPLE* row) {
+bool WritePixels(WriteJob* job, const TBitmap32* source, JSAMPLE* row, const ProgressCallback& progress) {
   if (setjmp(job->err.jump)) return false;
   jpeg_compress_struct& c = job->cinfo;
   jpeg_create_compress(&c);
@@ -200,6 +201,7 @@ bool WritePixels(WriteJob* job, const TBitmap32* source, JSAMPLE* row) {
     }
     JSAMPROW rows[1] = {row};
     jpeg_write_scanlines(&c, rows, 1);
+    ReportProgress(progress, c.next_scanline, c.image_height);
   }
   jpeg_finish_compress(&c);
   return true;
@@ -207,7 +209,7 @@ bool WritePixels(WriteJob* job, const TBitmap32* source, JSAMPLE* row) {
 
 }  // namespace
 
-TBitmap32 DecodeJpeg(std::span<const std::uint8_t> bytes) {
+TBitmap32 DecodeJpeg(std::span<const std::uint8_t> bytes, const ProgressCallback& progress) {
   if (bytes.size() < 3 || bytes[0] != 0xFF || bytes[1] != 0xD8 || bytes[2] != 0xFF)
     throw std::runtime_error("not a JPEG file (no start-of-image marker)");
   ReadJob job{};
@@ -224,11 +226,11 @@ TBitmap32 DecodeJpeg(std::span<const std::uint8_t> bytes) {
 
   TBitmap32 image(static_cast<int>(c.output_width), static_cast<int>(c.output_height));
   std::vector<JSAMPLE> row(std::size_t{c.output_width} * c.out_color_components);
-  if (!ReadPixels(&job, image.Bits(), row.data())) throw std::runtime_error(job.err.message);
+  if (!ReadPixels(&job, image.Bits(), row.data(), progress)) throw std::runtime_error(job.err.message);
   return image;
 }
 
-std::vector<std::uint8_t> EncodeJpeg(const TBitmap32& source) {
+std::vector<std::uint8_t> EncodeJpeg(const TBitmap32& source, const ProgressCallback& progress) {
   std::vector<std::uint8_t> out;
   auto job = std::make_unique<WriteJob>();  // the output chunk is too big for the stack
   job->cinfo.err = &job->err.pub;
@@ -236,17 +238,17 @@ std::vector<std::uint8_t> EncodeJpeg(const TBitmap32& source) {
   job->out = &out;
   WriteGuard guard{*job};
   std::vector<JSAMPLE> row(std::size_t{3} * source.Width());
-  if (!WritePixels(job.get(), &source, row.data())) throw std::runtime_error(job->err.message);
+  if (!WritePixels(job.get(), &source, row.data(), progress)) throw std::runtime_error(job->err.message);
   return out;
 }
 
-void LoadJpegFile(const std::string& fileName, TBitmap32& target) {
+void LoadJpegFile(const std::string& fileName, TBitmap32& target, const ProgressCallback& progress) {
   const std::vector<std::uint8_t> bytes = ReadFileBytes(fileName);
-  ReplaceImage(target, DecodeNamingFile(fileName, "JPEG", [&] { return DecodeJpeg(bytes); }));
+  ReplaceImage(target, DecodeNamingFile(fileName, "JPEG", [&] { return DecodeJpeg(bytes, progress); }));
 }
 
-void SaveJpegFile(const std::string& fileName, const TBitmap32& source) {
-  WriteImageFile(fileName, EncodeNamingFile(fileName, "JPEG", [&] { return EncodeJpeg(source); }));
+void SaveJpegFile(const std::string& fileName, const TBitmap32& source, const ProgressCallback& progress) {
+  WriteImageFile(fileName, EncodeNamingFile(fileName, "JPEG", [&] { return EncodeJpeg(source, progress); }));
 }
 
 }  // namespace korvel

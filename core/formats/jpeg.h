@@ -16,15 +16,16 @@
 #include <vector>
 
 #include "core/platform/bitmap32.h"
+#include "core/platform/progress.h"
 
 namespace korvel {
 
-TBitmap32 DecodeJpeg(std::span<const std::uint8_t> bytes);
-std::vector<std::uint8_t> EncodeJpeg(const TBitmap32& source);
+TBitmap32 DecodeJpeg(std::span<const std::uint8_t> bytes, const ProgressCallback& progress = {});
+std::vector<std::uint8_t> EncodeJpeg(const TBitmap32& source, const ProgressCallback& progress = {});
 
 // target is replaced only when the whole file decoded.
-void LoadJpegFile(const std::string& fileName, TBitmap32& target);
+void LoadJpegFile(const std::string& fileName, TBitmap32& target, const ProgressCallback& progress = {});
 // The file is replaced only once the new one is completely written.
-void SaveJpegFile(const std::string& fileName, const TBitmap32& source);
+void SaveJpegFile(const std::string& fileName, const TBitmap32& source, const ProgressCallback& progress = {});
 
 }  // namespace korvel

@@ -60,6 +60,7 @@ std::optional<std::uint32_t> FindGamma(std::span<const std::uint8_t> bytes) {
 
 struct ReadJob {
   std::span<const std::uint8_t> bytes;
+  const ProgressCallback* progress = nullptr;
   std::size_t pos = 0;
   png_structp png = nullptr;
   png_infop info = nullptr;
@@ -199,9 +200,16 @@ void ConvertRow(ReadJob* job, const std::uint8_t* src, TColor32* out) {
 
 // Rows straight into the image, or, when interlaced, into interlaced (one
 // buffer of height x rowBytes) first.
+// libpng's row callback: an interlaced image is read in seven passes.
+void ReportInterlacedRow(png_structp png, png_uint_32 row, int pass) {
+  const auto* job = static_cast<const ReadJob*>(png_get_io_ptr(png));
+  ReportProgress(*job->progress, static_cast<long long>(pass) * job->height + row, 7LL * job->height);
+}
+
 bool ReadPixels(ReadJob* job, TColor32* image, std::uint8_t* row, std::uint8_t* interlaced, png_bytepp rowPointers) {
   if (setjmp(png_jmpbuf(job->png))) return false;
   if (interlaced) {
+    if (*job->progress) png_set_read_status_fn(job->png, ReportInterlacedRow);
     png_read_image(job->png, rowPointers);
     for (png_uint_32 y = 0; y < job->height; ++y)
       ConvertRow(job, interlaced + job->rowBytes * y, image + std::size_t{job->width} * y);
@@ -209,6 +217,7 @@ bool ReadPixels(ReadJob* job, TColor32* image, std::uint8_t* row, std::uint8_t* 
     for (png_uint_32 y = 0; y < job->height; ++y) {
       png_read_row(job->png, row, nullptr);
       ConvertRow(job, row, image + std::size_t{job->width} * y);
+      ReportProgress(*job->progress, y + 1, job->height);
     }
   }
   png_read_end(job->png, nullptr);  // checks the rest of the file up to IEND
@@ -218,6 +227,7 @@ bool ReadPixels(ReadJob* job, TColor32* image, std::uint8_t* row, std::uint8_t* 
 // ---- writing ----
 
 struct WriteJob {
+  const ProgressCallback* progress = nullptr;
   png_structp png = nullptr;
   png_infop info = nullptr;
   char message[kMessageSize] = {};
@@ -259,6 +269,7 @@ bool WritePixels(WriteJob* job, const TBitmap32* source, std::uint8_t* row) {
       row[3 * x + 2] = BlueComponent(in[x]);
     }
     png_write_row(job->png, row);
+    ReportProgress(*job->progress, y + 1, source->Height());
   }
   png_write_end(job->png, nullptr);
   return true;
@@ -266,7 +277,7 @@ bool WritePixels(WriteJob* job, const TBitmap32* source, std::uint8_t* row) {
 
 }  // namespace
 
-TBitmap32 DecodePng(std::span<const std::uint8_t> bytes) {
+TBitmap32 DecodePng(std::span<const std::uint8_t> bytes, const ProgressCallback& progress) {
   if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) throw std::runtime_error("not a PNG file (bad signature)");
 
   std::uint8_t gammaLut[256];
@@ -278,6 +289,7 @@ TBitmap32 DecodePng(std::span<const std::uint8_t> bytes) {
 
   ReadJob job;
   job.bytes = bytes;
+  job.progress = &progress;
   job.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, job.message, StoreError, IgnoreWarning);
   if (!job.png) throw std::bad_alloc();
   ReadGuard guard{job};
@@ -307,9 +319,10 @@ TBitmap32 DecodePng(std::span<const std::uint8_t> bytes) {
   return image;
 }
 
-std::vector<std::uint8_t> EncodePng(const TBitmap32& source) {
+std::vector<std::uint8_t> EncodePng(const TBitmap32& source, const ProgressCallback& progress) {
   std::vector<std::uint8_t> out;
   WriteJob job;
+  job.progress = &progress;
   job.out = &out;
   job.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, job.message, StoreError, IgnoreWarning);
   if (!job.png) throw std::bad_alloc();
@@ -321,13 +334,13 @@ std::vector<std::uint8_t> EncodePng(const TBitmap32& source) {
   return out;
 }
 
-void LoadPngFile(const std::string& fileName, TBitmap32& target) {
+void LoadPngFile(const std::string& fileName, TBitmap32& target, const ProgressCallback& progress) {
   const std::vector<std::uint8_t> bytes = ReadFileBytes(fileName);
-  ReplaceImage(target, DecodeNamingFile(fileName, "PNG", [&] { return DecodePng(bytes); }));
+  ReplaceImage(target, DecodeNamingFile(fileName, "PNG", [&] { return DecodePng(bytes, progress); }));
 }
 
-void SavePngFile(const std::string& fileName, const TBitmap32& source) {
-  WriteImageFile(fileName, EncodeNamingFile(fileName, "PNG", [&] { return EncodePng(source); }));
+void SavePngFile(const std::string& fileName, const TBitmap32& source, const ProgressCallback& progress) {
+  WriteImageFile(fileName, EncodeNamingFile(fileName, "PNG", [&] { return EncodePng(source, progress); }));
 }
 
 }  // namespace korvel

@@ -24,15 +24,16 @@
 #include <vector>
 
 #include "core/platform/bitmap32.h"
+#include "core/platform/progress.h"
 
 namespace korvel {
 
-TBitmap32 DecodePng(std::span<const std::uint8_t> bytes);
-std::vector<std::uint8_t> EncodePng(const TBitmap32& source);
+TBitmap32 DecodePng(std::span<const std::uint8_t> bytes, const ProgressCallback& progress = {});
+std::vector<std::uint8_t> EncodePng(const TBitmap32& source, const ProgressCallback& progress = {});
 
 // target is replaced only when the whole file decoded.
-void LoadPngFile(const std::string& fileName, TBitmap32& target);
+void LoadPngFile(const std::string& fileName, TBitmap32& target, const ProgressCallback& progress = {});
 // The file is replaced only once the new one is completely written.
-void SavePngFile(const std::string& fileName, const TBitmap32& source);
+void SavePngFile(const std::string& fileName, const TBitmap32& source, const ProgressCallback& progress = {});
 
 }  // namespace korvel

@@ -174,7 +174,7 @@ class PixelSink {
 
 }  // namespace
 
-void TTarga::LoadFromStream(std::span<const std::uint8_t> bytes) {
+void TTarga::LoadFromStream(std::span<const std::uint8_t> bytes, const ProgressCallback& progress) {
   ByteReader in(bytes);
   const TTargaHeader h = ReadHeader(in);
   in.Skip(h.IdLength);
@@ -204,7 +204,9 @@ void TTarga::LoadFromStream(std::span<const std::uint8_t> bytes) {
     const std::uint64_t n = std::min<std::uint64_t>(sink.Left(), in.Remaining() / bpp);
     sink.Put(in.Take(n * bpp), n, false);
   }
-  while (layout.runLength && sink.Left() > 0 && !in.AtEnd()) {
+  const std::uint64_t total = sink.Left();
+  for (std::uint64_t packets = 0; layout.runLength && sink.Left() > 0 && !in.AtEnd(); ++packets) {
+    if (packets % 4096 == 0) ReportProgress(progress, static_cast<long long>(total - sink.Left()), static_cast<long long>(total));
     const std::uint8_t packet = in.U8();
     const std::uint64_t wanted = std::min<std::uint64_t>((packet & 0x7F) + 1, sink.Left());
     if (packet & 0x80) {
@@ -217,6 +219,7 @@ void TTarga::LoadFromStream(std::span<const std::uint8_t> bytes) {
     }
   }
 
+  ReportProgress(progress, 1, 1);
   header_ = h;
   colorMap_ = map;
   colors_ = std::move(colors);
@@ -237,7 +240,7 @@ std::vector<std::uint8_t> TTarga::SaveToStream() const { return EncodeTga(colors
 
 void TTarga::SaveToFile(const std::string& fileName) const { SaveTgaFile(fileName, colors_); }
 
-std::vector<std::uint8_t> EncodeTga(const TBitmap32& source) {
+std::vector<std::uint8_t> EncodeTga(const TBitmap32& source, const ProgressCallback& progress) {
   const int w = source.Width();
   const int h = source.Height();
   if (w > 65535 || h > 65535)
@@ -257,21 +260,22 @@ std::vector<std::uint8_t> EncodeTga(const TBitmap32& source) {
       *out++ = GreenComponent(in[x]);
       *out++ = RedComponent(in[x]);
     }
+    ReportProgress(progress, h - y, h);
   }
   return file;
 }
 
-void LoadTgaFile(const std::string& fileName, TBitmap32& target) {
+void LoadTgaFile(const std::string& fileName, TBitmap32& target, const ProgressCallback& progress) {
   const std::vector<std::uint8_t> bytes = ReadFileBytes(fileName);
   ReplaceImage(target, DecodeNamingFile(fileName, "TGA", [&] {
                  TTarga targa;
-                 targa.LoadFromStream(bytes);
+                 targa.LoadFromStream(bytes, progress);
                  return targa.TakeColorBitmap();
                }));
 }
 
-void SaveTgaFile(const std::string& fileName, const TBitmap32& source) {
-  WriteImageFile(fileName, EncodeNamingFile(fileName, "TGA", [&] { return EncodeTga(source); }));
+void SaveTgaFile(const std::string& fileName, const TBitmap32& source, const ProgressCallback& progress) {
+  WriteImageFile(fileName, EncodeNamingFile(fileName, "TGA", [&] { return EncodeTga(source, progress); }));
 }
 
 }  // namespace korvel

@@ -25,6 +25,7 @@
 
 #include "core/platform/bitmap.h"
 #include "core/platform/bitmap32.h"
+#include "core/platform/progress.h"
 
 namespace korvel {
 
@@ -61,7 +62,7 @@ class TTarga {
 
   // Replaces everything with the file's image; on error nothing changes.
   void LoadFromFile(const std::string& fileName);
-  void LoadFromStream(std::span<const std::uint8_t> bytes);
+  void LoadFromStream(std::span<const std::uint8_t> bytes, const ProgressCallback& progress = {});
   // The colour bitmap as a 24-bit true-colour file.
   void SaveToFile(const std::string& fileName) const;
   std::vector<std::uint8_t> SaveToStream() const;
@@ -95,12 +96,12 @@ class TTarga {
 
 // The 24-bit bottom-up file of an image; throws std::length_error when a side
 // is above 65535.
-std::vector<std::uint8_t> EncodeTga(const TBitmap32& source);
+std::vector<std::uint8_t> EncodeTga(const TBitmap32& source, const ProgressCallback& progress = {});
 
 // target gets the file's colours, every pixel with alpha 0; it is replaced
 // only when the whole file decoded.
-void LoadTgaFile(const std::string& fileName, TBitmap32& target);
+void LoadTgaFile(const std::string& fileName, TBitmap32& target, const ProgressCallback& progress = {});
 // The file is replaced only once the new one is completely written.
-void SaveTgaFile(const std::string& fileName, const TBitmap32& source);
+void SaveTgaFile(const std::string& fileName, const TBitmap32& source, const ProgressCallback& progress = {});
 
 }  // namespace korvel

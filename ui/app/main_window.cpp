@@ -102,7 +102,7 @@ bool TfrmKorvelPaint::ConfirmDiscard() {
 void TfrmKorvelPaint::Exit1Click() { close(); }
 
 void TfrmKorvelPaint::closeEvent(QCloseEvent* event) {
-  if (!ConfirmDiscard()) {
+  if (busy_ || !ConfirmDiscard()) {
     event->ignore();
     return;
   }

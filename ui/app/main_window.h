@@ -121,6 +121,9 @@ class TfrmKorvelPaint : public QMainWindow,
   void SetCaption(const std::string& caption) override;
   void SetApplicationTitle(const std::string& title) override;
   void AddRecentFile(const std::string& path) override;
+  // Runs the codec beside the event loop: the window keeps repainting, user
+  // input waits, and work taking over half a second shows a progress dialog.
+  void RunWithProgress(const std::string& what, const std::function<void(const ProgressCallback&)>& work) override;
   // Newest first; the menu that shows them comes with the settings.
   const std::vector<std::string>& RecentFiles() const { return recentFiles_; }
 
@@ -152,7 +155,7 @@ class TfrmKorvelPaint : public QMainWindow,
   QString applicationTitle_;
   std::vector<std::string> recentFiles_;
   bool magnifierActive_ = false;
-  bool closing_ = false;
+  bool busy_ = false;  // a file is being read or written
 };
 
 }  // namespace korvel

@@ -49,12 +49,13 @@ std::vector<Reader> Readers() {
   TBitmap bitmap(TPixelFormat::pf8bit);
   bitmap.Palette() = {0x102030, 0x405060};
   bitmap.SetSize(4, 2);
+  const auto bmp = [](const Bytes& b) { return DecodeBmp(b); };
   return {
-      {"BMP 32-bit", DecodeBmp, EncodeBmp(test::NoiseImage(4, 3))},
-      {"BMP 8-bit", DecodeBmp, EncodeBmp(bitmap)},
-      {"BMP run-length", DecodeBmp, RunLengthBmp()},
-      {"PNG", DecodePng, EncodePng(test::NoiseImage(5, 4))},
-      {"JPEG", DecodeJpeg, EncodeJpeg(test::NoiseImage(9, 7))},
+      {"BMP 32-bit", bmp, EncodeBmp(test::NoiseImage(4, 3))},
+      {"BMP 8-bit", bmp, EncodeBmp(bitmap)},
+      {"BMP run-length", bmp, RunLengthBmp()},
+      {"PNG", [](const Bytes& b) { return DecodePng(b); }, EncodePng(test::NoiseImage(5, 4))},
+      {"JPEG", [](const Bytes& b) { return DecodeJpeg(b); }, EncodeJpeg(test::NoiseImage(9, 7))},
       {"TGA", [](const Bytes& b) { TTarga t; t.LoadFromStream(b); return t.TakeColorBitmap(); },
        EncodeTga(test::NoiseImage(3, 2)), 19},
       {"TGA run-length", [](const Bytes& b) { TTarga t; t.LoadFromStream(b); return t.TakeColorBitmap(); },

@@ -15,18 +15,22 @@ namespace {
 
 struct Format {
   const char* ext;
-  std::function<void(const std::string&, const TBitmap32&)> save;
-  std::function<void(const std::string&, TBitmap32&)> load;
+  std::function<void(const std::string&, const TBitmap32&, const ProgressCallback&)> save;
+  std::function<void(const std::string&, TBitmap32&, const ProgressCallback&)> load;
   int tolerance;  // largest colour-channel difference allowed
   int alpha;      // alpha every loaded pixel gets; -1: the saved alpha comes back
 };
 
 const std::vector<Format>& Formats() {
   static const std::vector<Format> formats = {
-      {"bmp", [](const std::string& f, const TBitmap32& i) { SaveBmpFile(i, f); }, LoadBmpFile, 0, -1},
-      {"png", SavePngFile, LoadPngFile, 0, 255},
-      {"tga", SaveTgaFile, LoadTgaFile, 0, 0},
-      {"jpg", SaveJpegFile, LoadJpegFile, 6, 0},
+      {"bmp", [](const std::string& f, const TBitmap32& i, const ProgressCallback& p) { SaveBmpFile(i, f, p); },
+       [](const std::string& f, TBitmap32& i, const ProgressCallback& p) { LoadBmpFile(f, i, p); }, 0, -1},
+      {"png", [](const std::string& f, const TBitmap32& i, const ProgressCallback& p) { SavePngFile(f, i, p); },
+       [](const std::string& f, TBitmap32& i, const ProgressCallback& p) { LoadPngFile(f, i, p); }, 0, 255},
+      {"tga", [](const std::string& f, const TBitmap32& i, const ProgressCallback& p) { SaveTgaFile(f, i, p); },
+       [](const std::string& f, TBitmap32& i, const ProgressCallback& p) { LoadTgaFile(f, i, p); }, 0, 0},
+      {"jpg", [](const std::string& f, const TBitmap32& i, const ProgressCallback& p) { SaveJpegFile(f, i, p); },
+       [](const std::string& f, TBitmap32& i, const ProgressCallback& p) { LoadJpegFile(f, i, p); }, 6, 0},
   };
   return formats;
 }
@@ -47,9 +51,23 @@ TBitmap32 Sample(int w, int h) {
 void ExpectRoundTrip(const Format& f, const TBitmap32& original) {
   SCOPED_TRACE(std::string(f.ext) + " " + std::to_string(original.Width()) + " x " + std::to_string(original.Height()));
   const std::string path = (test::TempDir("round-trip") / (std::string("image.") + f.ext)).string();
-  f.save(path, original);
+  // Progress only ever grows and ends at the whole.
+  struct Track {
+    double last = 0;
+    bool backwards = false;
+    ProgressCallback callback() {
+      return [this](double v) {
+        backwards |= v < last;
+        last = v;
+      };
+    }
+  } saving, loading;
+  f.save(path, original, saving.callback());
   TBitmap32 back;
-  f.load(path, back);
+  f.load(path, back, loading.callback());
+  EXPECT_FALSE(saving.backwards || loading.backwards);
+  EXPECT_DOUBLE_EQ(saving.last, 1.0);
+  EXPECT_DOUBLE_EQ(loading.last, 1.0);
   ASSERT_EQ(back.Width(), original.Width());
   ASSERT_EQ(back.Height(), original.Height());
   int worstColour = 0, wrongAlpha = 0;

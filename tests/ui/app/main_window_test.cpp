@@ -280,3 +280,38 @@ TEST(MainWindowCommands, CommandsOfLaterFeaturesArePresentAndDisabled) {
 
 }  // namespace
 }  // namespace korvel
+
+#include <QProgressDialog>
+#include <QTimer>
+#include <thread>
+
+namespace korvel {
+namespace {
+
+TEST_F(MainWindowTest, LongFileWorkShowsProgressAndKeepsRepainting) {
+  Start();
+  bool dialogSeen = false;
+  int paints = 0;
+  QObject::connect(window->imgView, &ImgView::Painted, [&] { ++paints; });
+  QTimer::singleShot(700, [&] {
+    for (auto* d : window->findChildren<QProgressDialog*>()) dialogSeen |= d->isVisible();
+  });
+  QTimer::singleShot(100, [&] { window->imgView->viewport()->update(); });
+  window->RunWithProgress("Saving big.png", [](const ProgressCallback& progress) {
+    for (int i = 1; i <= 10; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(90));
+      progress(i / 10.0);
+    }
+  });
+  EXPECT_TRUE(dialogSeen);
+  EXPECT_GT(paints, 0);
+  // Errors of the work come back to the caller.
+  EXPECT_THROW(window->RunWithProgress("x", [](const ProgressCallback&) { throw std::runtime_error("disk full"); }),
+               std::runtime_error);
+  // Quick work shows no dialog.
+  window->RunWithProgress("quick", [](const ProgressCallback& p) { p(1.0); });
+  for (auto* d : window->findChildren<QProgressDialog*>()) EXPECT_FALSE(d->isVisible());
+}
+
+}  // namespace
+}  // namespace korvel
