@@ -210,7 +210,8 @@ const std::array<OperationSpec, 20> kOperations = {{
      "MODE none, windows20, windows256, windowsgray, monochrome, grayscale, netscape, quantize, "
      "quantizewindows or palette; DITHER nearest, floydsteinberg, stucki, sierra, jajuni, stevearche, burkes "
      "or ordered; BITS 1, 2, 4, 8, 15, 16, 24 or 32. The reduced copy is written: last operation only, "
-     "OUTPUT ending in .bmp",
+     "OUTPUT ending in .bmp. As in the window, palette (no colours to map to) and ordered (no ditherer) "
+     "write an empty picture",
      [](const Values& v, const std::string& where, const OptionState&) -> BatchAction {
        ExpectCount(v, 3, where, "reduce=MODE,DITHER,BITS");
        ReduceAction r;
