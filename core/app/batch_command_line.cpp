@@ -21,7 +21,7 @@ struct OptionState {
   std::string PresetsFile;
 };
 
-struct OperationSpec {
+struct OperationEntry {
   std::string_view Name;
   std::string_view Form;    // how it is written
   std::string_view Ranges;  // its values, for --help
@@ -83,7 +83,7 @@ constexpr std::array<std::string_view, 8> kDitherModes = {"nearest",    "floydst
                                                           "jajuni",     "stevearche",     "burkes", "ordered"};
 constexpr std::array<int, 8> kReductionBits = {1, 2, 4, 8, 15, 16, 24, 32};
 
-const std::array<OperationSpec, 20> kOperations = {{
+const std::array<OperationEntry, 20> kOperations = {{
     {"invert", "invert", "", [](const Values& v, const std::string& where, const OptionState&) -> BatchAction {
        ExpectCount(v, 0, where, "invert without a value");
        return InvertAction{};
@@ -228,19 +228,19 @@ BatchOperation ParseOperation(const std::string& text, const OptionState& option
   const std::size_t eq = text.find('=');
   const std::string_view name = std::string_view(text).substr(0, eq);
   const std::string value = eq == std::string::npos ? std::string() : text.substr(eq + 1);
-  for (const OperationSpec& spec : kOperations) {
-    if (spec.Name != name) continue;
-    if (eq == std::string::npos && spec.Name != "invert") Fail(text, "expected " + std::string(spec.Form));
-    return BatchOperation{text, spec.Parse(SplitValues(value), text, options), options.Settings};
+  for (const OperationEntry& entry : kOperations) {
+    if (entry.Name != name) continue;
+    if (eq == std::string::npos && entry.Name != "invert") Fail(text, "expected " + std::string(entry.Form));
+    return BatchOperation{text, entry.Parse(SplitValues(value), text, options), options.Settings};
   }
   throw BatchUsageError("unknown operation \"" + text + "\" (see --help)");
 }
 
 BlankImage ParseBlank(const std::string& input) {
   // new:WxH or new:WxH:AARRGGBB
-  const std::string spec = input.substr(4);
-  const std::size_t colon = spec.find(':');
-  const std::string size = spec.substr(0, colon);
+  const std::string rest = input.substr(4);
+  const std::size_t colon = rest.find(':');
+  const std::string size = rest.substr(0, colon);
   const std::size_t x = size.find('x');
   if (x == std::string::npos) Fail(input, "expected new:WxH or new:WxH:AARRGGBB");
   BlankImage blank;
@@ -248,7 +248,7 @@ BlankImage ParseBlank(const std::string& input) {
   blank.Height = ParseInRange(size.substr(x + 1), 1, kMaxImageSide, input, "H");
   if (static_cast<long long>(blank.Width) * blank.Height > kMaxImagePixels)
     Fail(input, "W x H must be at most " + std::to_string(kMaxImagePixels) + " pixels");
-  if (colon != std::string::npos) blank.Color = ParseColor(spec.substr(colon + 1), input);
+  if (colon != std::string::npos) blank.Color = ParseColor(rest.substr(colon + 1), input);
   return blank;
 }
 
@@ -400,10 +400,10 @@ std::string BatchHelpText() {
       "\n"
       "Operations (drawing ones press at the first point, move through the others\n"
       "and release at the last; coordinates are image pixels):\n";
-  for (const OperationSpec& spec : kOperations) {
-    if (spec.Form.empty()) continue;
-    text += "  " + std::string(spec.Form) + "\n";
-    if (!spec.Ranges.empty()) text += Wrapped(spec.Ranges, "      ");
+  for (const OperationEntry& entry : kOperations) {
+    if (entry.Form.empty()) continue;
+    text += "  " + std::string(entry.Form) + "\n";
+    if (!entry.Ranges.empty()) text += Wrapped(entry.Ranges, "      ");
   }
   text +=
       "\n"
