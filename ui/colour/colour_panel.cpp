@@ -75,7 +75,7 @@ void ColourPanel::BuildControls() {
   JvZoom1 = new Magnifier(this);
   JvZoom1->setObjectName("JvZoom1");
   JvZoom1->setGeometry(0, 274, kWidth, 123);
-  setMinimumHeight(274 + 123);
+  setMinimumHeight(kHeight);
 
   // Connected after the first item was selected: that selection shows the
   // stored "Gamma" without running the handler.

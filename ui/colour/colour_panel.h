@@ -23,6 +23,7 @@ class ColourPanel : public QWidget {
   Q_OBJECT
  public:
   static constexpr int kWidth = 129;
+  static constexpr int kHeight = 397;  // down to the magnifier's bottom edge
 
   // Shows "Gamma" (selected without running cboPalChange), the placeholder
   // readout and an inactive magnifier; the swatches show the colours.
@@ -51,6 +52,7 @@ class ColourPanel : public QWidget {
   void lblHTMLClick();
 
   const ColorPanelState& State() const { return state_; }
+  QSize sizeHint() const override { return {kWidth, kHeight}; }
 
   QComboBox* cboPal = nullptr;
   PaletteView* imgGamma = nullptr;
