@@ -11,14 +11,16 @@
 #include <QVBoxLayout>
 
 #include "core/app/confirm_discard.h"
+#include "core/colour/color_settings.h"
 #include "ui/app/spray_page.h"
+#include "ui/colour/colour_panel.h"
 #include "ui/platform/guarded.h"
 #include "ui/platform/qt_prompt.h"
 
 namespace korvel {
 
 namespace {
-constexpr int kColourPanelWidth = 129;
+constexpr int kColourPanelWidth = ColourPanel::kWidth;
 }
 
 TfrmKorvelPaint::TfrmKorvelPaint(Prompt* prompt, QWidget* parent) : QMainWindow(parent) {
@@ -65,7 +67,12 @@ void TfrmKorvelPaint::BuildLayout() {
   row->addWidget(imgView, 1);
   Panel3 = new QFrame(central);
   Panel3->setFixedWidth(kColourPanelWidth);
-  Panel3->setFrameShape(QFrame::StyledPanel);
+  auto* panelColumn = new QVBoxLayout(Panel3);
+  panelColumn->setContentsMargins(0, 0, 0, 0);
+  colourPanel = new ColourPanel(colors_, *prompt_, Panel3);
+  colourPanel->SetCanvasView(imgView);
+  panelColumn->addWidget(colourPanel);
+  panelColumn->addStretch();
   row->addWidget(Panel3);
   column->addLayout(row, 1);
   setCentralWidget(central);
@@ -89,6 +96,9 @@ void TfrmKorvelPaint::ResetScale() { imgView->SetScale(1.0f); }
 void TfrmKorvelPaint::FormCreate(const QStringList& arguments) {
   document_.Modified = false;
   document_.ResetUndo();
+  // The colour panel filled its palette list when it was built.
+  Run([&] { LoadColorSettings(ColorSettingsPath(), colors_); });
+  colourPanel->RefreshSwatches();
   document_.ResetImage(640, 480, 0xFFFFFFFFu);
   document_.SetUndoBase(document_.Image());
   ImageReplaced();
@@ -102,7 +112,14 @@ bool TfrmKorvelPaint::ConfirmDiscard() {
 void TfrmKorvelPaint::Exit1Click() { close(); }
 
 void TfrmKorvelPaint::closeEvent(QCloseEvent* event) {
-  if (busy_ || !ConfirmDiscard()) {
+  if (busy_) {
+    event->ignore();
+    return;
+  }
+  // A settings file that cannot be written is reported and does not keep
+  // the window open.
+  Run([&] { SaveColorSettings(ColorSettingsPath(), colors_); });
+  if (!ConfirmDiscard()) {
     event->ignore();
     return;
   }

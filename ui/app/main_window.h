@@ -28,6 +28,7 @@ class QToolBar;
 
 namespace korvel {
 
+class ColourPanel;
 class SprayPage;
 
 class TfrmKorvelPaint : public QMainWindow,
@@ -62,6 +63,7 @@ class TfrmKorvelPaint : public QMainWindow,
   QTabWidget* nbMain = nullptr;
   SprayPage* sprayPage = nullptr;
   QFrame* Panel3 = nullptr;
+  ColourPanel* colourPanel = nullptr;
   QToolBar* tbMain = nullptr;
 
   bool ConfirmDiscard();
@@ -154,7 +156,6 @@ class TfrmKorvelPaint : public QMainWindow,
   QActionGroup* toolGroup_ = nullptr;
   QString applicationTitle_;
   std::vector<std::string> recentFiles_;
-  bool magnifierActive_ = false;
   bool busy_ = false;  // a file is being read or written
 };
 

@@ -12,6 +12,7 @@
 #include "ui/app/spray_page.h"
 #include "ui/canvas/system_clipboard.h"
 #include "ui/canvas/tool_cursors.h"
+#include "ui/colour/colour_panel.h"
 
 namespace korvel {
 
@@ -87,9 +88,7 @@ void TfrmKorvelPaint::CopyAreaToClipboard(TBitmap32& image, const TRect& area) {
   PutPictureOnClipboard(CopyAreaBitmap(image, area));
 }
 
-void TfrmKorvelPaint::ShowColorReadout(TColor32) {
-  // The readout lives in the colour panel, which is not built yet.
-}
+void TfrmKorvelPaint::ShowColorReadout(TColor32 pixel) { colourPanel->ShowCanvasReadout(pixel); }
 
 void TfrmKorvelPaint::SetToolCursor(ToolCode tool) {
   imgView->viewport()->setCursor(ToolCursor(CursorNumberForTool(static_cast<int>(tool))));
@@ -103,7 +102,7 @@ void TfrmKorvelPaint::SetBusyCursor(bool busy) {
   }
 }
 
-void TfrmKorvelPaint::SetMagnifierActive(bool active) { magnifierActive_ = active; }
+void TfrmKorvelPaint::SetMagnifierActive(bool active) { colourPanel->SetMagnifierActive(active); }
 
 SprayOptions TfrmKorvelPaint::ReadSprayOptions() {
   return {sprayPage->tbAirBrushDen->value(), sprayPage->tbAirBrushSize->value(),
@@ -112,9 +111,7 @@ SprayOptions TfrmKorvelPaint::ReadSprayOptions() {
 
 bool TfrmKorvelPaint::FillShapes() { return chkFill->isChecked(); }
 
-void TfrmKorvelPaint::RefreshSwatches() {
-  // The swatches live in the colour panel, which is not built yet.
-}
+void TfrmKorvelPaint::RefreshSwatches() { colourPanel->RefreshSwatches(); }
 
 void TfrmKorvelPaint::RepaintView() { imgView->ImageChanged(); }
 

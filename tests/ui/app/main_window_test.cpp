@@ -315,3 +315,36 @@ TEST_F(MainWindowTest, LongFileWorkShowsProgressAndKeepsRepainting) {
 
 }  // namespace
 }  // namespace korvel
+
+#include "core/colour/color_settings.h"
+
+namespace korvel {
+namespace {
+
+TEST_F(MainWindowTest, ColourSettingsAreReadAtStartAndWrittenBeforeTheCloseQuestion) {
+  const std::string path = ColorSettingsPath();
+  std::ofstream(path, std::ios::binary) << "[ColorsTS]\r\nForegroundColor_A=255\r\nForegroundColor_R=300\r\n"
+                                           "BackgroundColor_G=0xFF\r\n\r\n";
+  Start();
+  EXPECT_EQ(window->Colors().ForeColor, 0xFF2C0000u);  // 300 keeps its low byte, 44
+  EXPECT_EQ(window->Colors().BackColor, 0x0000FF00u);
+  window->Colors().BackColor = 0x80102030u;
+  window->Doc().Modified = true;
+  prompt.answers = {PromptAnswer::Cancel};
+  EXPECT_FALSE(window->close());  // the window stays, the colours are already saved
+  CurrentColors stored;
+  LoadColorSettings(path, stored);
+  EXPECT_EQ(stored.BackColor, 0x80102030u);
+  EXPECT_EQ(stored.ForeColor, 0xFF2C0000u);
+}
+
+TEST_F(MainWindowTest, AnUnwritableSettingsFileDoesNotKeepTheWindowOpen) {
+  SetProgramFilesDir("/nonexistent-folder-for-korvel");
+  Start();
+  window->Colors().ForeColor = 0xFF010203u;
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(prompt.errors.size(), 1u);
+}
+
+}  // namespace
+}  // namespace korvel
