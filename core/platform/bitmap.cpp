@@ -54,21 +54,8 @@ int NearestPaletteIndex(const TColor32* palette, int count, TColor32 rgb) {
 }
 
 TColor32 TBitmap::Pixel32(int x, int y) const {
-  const std::uint8_t* row = ScanLine(y);
-  switch (format_) {
-    case TPixelFormat::pf8bit: {
-      const int index = row[x];
-      return index < static_cast<int>(palette_.size()) ? palette_[index] & 0x00FFFFFFu : 0;
-    }
-    case TPixelFormat::pf24bit:
-      return Color32(row[3 * x + 2], row[3 * x + 1], row[3 * x], 0);
-    case TPixelFormat::pf32bit: {
-      TColor32 v;
-      std::memcpy(&v, row + 4 * x, 4);
-      return v;
-    }
-  }
-  return 0;
+  // The surface only reads here.
+  return LoadSurfacePixel(const_cast<TBitmap*>(this)->Surface(), x, y);
 }
 
 void TBitmap::SetPixelFormat(TPixelFormat format) {
@@ -77,10 +64,11 @@ void TBitmap::SetPixelFormat(TPixelFormat format) {
     throw std::logic_error("Converting to 8 bits needs a palette");
   const int bpp = BytesPerPixel(format);
   std::vector<std::uint8_t> fresh(static_cast<std::size_t>(width_) * height_ * bpp);
+  const PixelSurface source = Surface();
   for (int y = 0; y < height_; ++y) {
     std::uint8_t* out = fresh.data() + static_cast<std::size_t>(y) * width_ * bpp;
     for (int x = 0; x < width_; ++x) {
-      const TColor32 c = Pixel32(x, y);
+      const TColor32 c = LoadSurfacePixel(source, x, y);
       switch (format) {
         case TPixelFormat::pf8bit:
           out[x] = static_cast<std::uint8_t>(NearestPaletteIndex(palette_.data(), static_cast<int>(palette_.size()), c));

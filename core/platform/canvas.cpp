@@ -41,22 +41,6 @@ void StorePixel(const PixelSurface& s, int x, int y, TColor32 v) {
   }
 }
 
-TColor32 LoadPixel(const PixelSurface& s, int x, int y) {
-  const std::uint8_t* row = s.Row(y);
-  switch (s.Format) {
-    case TPixelFormat::pf32bit: {
-      TColor32 v;
-      std::memcpy(&v, row + 4 * x, 4);
-      return v;
-    }
-    case TPixelFormat::pf24bit:
-      return Color32(row[3 * x + 2], row[3 * x + 1], row[3 * x], 0);
-    case TPixelFormat::pf8bit:
-      return row[x] < s.PaletteSize ? s.Palette[row[x]] & 0x00FFFFFFu : 0;
-  }
-  return 0;
-}
-
 enum class Op { Set, Invert };
 
 void Paint(const PixelSurface& s, const SpanSet& set, Op op, TColor color) {
@@ -160,7 +144,7 @@ void TCanvas::FillRect(const TRect& r) {
 TColor TCanvas::Pixel(int x, int y) const {
   const PixelSurface s = Surface();
   if (!s.Bits || x < 0 || y < 0 || x >= s.Width || y >= s.Height) return -1;
-  return WinColor(LoadPixel(s, x, y));
+  return WinColor(LoadSurfacePixel(s, x, y));
 }
 
 void TCanvas::SetPixel(int x, int y, TColor c) {
@@ -202,7 +186,7 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& src, const TRect& srcRect) {
   std::vector<TColor32> buffer;
   buffer.reserve(cols.size() * rows.size());
   for (const Pair& r : rows)
-    for (const Pair& c : cols) buffer.push_back(LoadPixel(s, c.s, r.s));
+    for (const Pair& c : cols) buffer.push_back(LoadSurfacePixel(s, c.s, r.s));
   std::size_t k = 0;
   for (const Pair& r : rows)
     for (const Pair& c : cols) {
@@ -225,7 +209,7 @@ void TCanvas::DrawTransparent(int x, int y, TBitmap& src, TColor transparent) {
   const int x0 = std::max(0, -x), x1 = std::min(s.Width, d.Width - x);
   for (int j = y0; j < y1; ++j) {
     for (int i = x0; i < x1; ++i) {
-      const TColor32 v = LoadPixel(s, i, j);
+      const TColor32 v = LoadSurfacePixel(s, i, j);
       if ((v & 0x00FFFFFFu) == key) continue;
       StorePixel(d, x + i, y + j, keepAlpha ? v : (v & 0x00FFFFFFu));
     }
@@ -249,7 +233,7 @@ void TCanvas::TextOut(int x, int y, std::string_view utf8) {
       const unsigned a = cov.Alpha[static_cast<std::size_t>(j * cov.Width + i)];
       if (a == 0) continue;
       const int px = static_cast<int>(x + i), py = static_cast<int>(y + j);
-      const TColor32 under = LoadPixel(s, px, py);
+      const TColor32 under = LoadSurfacePixel(s, px, py);
       TColor32 out = 0;
       for (int shift = 0; shift < 24; shift += 8) {
         const unsigned c = (ink >> shift) & 0xFF, p = (under >> shift) & 0xFF;

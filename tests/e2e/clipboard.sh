@@ -6,19 +6,15 @@ set -eu
 BIN="$1/korvelpaint"
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
-. "$(dirname "$0")/lib/white_bmp.sh"
+LIB="$(cd "$(dirname "$0")" && pwd)/lib/common.sh"
+. "$LIB"
 white_bmp "$WORK/white.bmp"
 
 cat > "$WORK/session.sh" <<INNER
 set -eu
-"$BIN" "$WORK/white.bmp" & pid=\$!
+. "$LIB"
+start_window "$BIN" "$WORK/white.bmp" "white.bmp - Korvel Paint"
 trap 'kill \$pid 2>/dev/null || true; pkill -f "xclip -selection clipboard" 2>/dev/null || true' EXIT
-i=0
-until win=\$(xdotool search --name "white.bmp - Korvel Paint" 2>/dev/null | head -1) && [ -n "\$win" ]; do
-  i=\$((i+1)); [ \$i -lt 100 ] || { echo "no window"; exit 1; }
-  sleep 0.1
-done
-sleep 0.5
 xdotool windowfocus --sync "\$win"
 xdotool key --window "\$win" ctrl+c
 sleep 0.5
@@ -32,15 +28,7 @@ xdotool key --window "\$win" ctrl+r                 # rotate: 300 x 400
 sleep 0.2
 xdotool key --window "\$win" ctrl+v                 # paste: 400 x 300 again
 sleep 0.5
-xdotool key --window "\$win" F12
-sleep 1
-xdotool type --delay 5 "$WORK/pasted.bmp"
-xdotool key Return
-i=0
-until [ -s "$WORK/pasted.bmp" ]; do
-  i=\$((i+1)); [ \$i -lt 50 ] || { echo "nothing was saved"; exit 1; }
-  sleep 0.1
-done
+save_as "\$win" "$WORK/pasted.bmp"
 INNER
 xvfb-run -a -s "-screen 0 1024x768x24" sh "$WORK/session.sh"
 

@@ -7,19 +7,14 @@ BIN="$1/korvelpaint"
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
-. "$(dirname "$0")/lib/white_bmp.sh"
+LIB="$(cd "$(dirname "$0")" && pwd)/lib/common.sh"
+. "$LIB"
 white_bmp "$WORK/white.bmp"
 
 cat > "$WORK/session.sh" <<INNER
 set -eu
-"$BIN" "$WORK/white.bmp" & pid=\$!
-trap 'kill \$pid 2>/dev/null || true' EXIT
-i=0
-until win=\$(xdotool search --name "white.bmp - Korvel Paint" 2>/dev/null | head -1) && [ -n "\$win" ]; do
-  i=\$((i+1)); [ \$i -lt 100 ] || { echo "no window"; exit 1; }
-  sleep 0.1
-done
-sleep 0.5
+. "$LIB"
+start_window "$BIN" "$WORK/white.bmp" "white.bmp - Korvel Paint"
 xdotool windowmove "\$win" 0 0 windowsize "\$win" 745 618
 sleep 0.5
 xdotool windowfocus --sync "\$win"
@@ -32,15 +27,7 @@ xdotool mousemove \$((X + 250)) \$y mousedown 1
 for x in 270 290 310 330 350; do xdotool mousemove \$((X + x)) \$y; sleep 0.05; done
 xdotool mouseup 1
 sleep 0.2
-xdotool key --window "\$win" F12                    # Save As
-sleep 1
-xdotool type --delay 5 "$WORK/drawn.bmp"
-xdotool key Return
-i=0
-until [ -s "$WORK/drawn.bmp" ]; do
-  i=\$((i+1)); [ \$i -lt 50 ] || { echo "nothing was saved"; exit 1; }
-  sleep 0.1
-done
+save_as "\$win" "$WORK/drawn.bmp"
 INNER
 xvfb-run -a -s "-screen 0 1024x768x24" sh "$WORK/session.sh"
 

@@ -8,21 +8,16 @@
 #include <stdexcept>
 
 #include "core/platform/program_paths.h"
+#include "tests/support/files.h"
 #include "tests/support/fixtures.h"
 
 namespace korvel {
 namespace {
 
+using test::ReadAll;
+using test::WriteAll;
+
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteAll(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
 CurrentColors Load(const fs::path& p) {
   CurrentColors c{0x12345678, 0x9ABCDEF0};  // overwritten by the load

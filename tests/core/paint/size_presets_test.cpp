@@ -6,17 +6,13 @@
 #include <sstream>
 
 #include "core/platform/ini_file.h"
+#include "tests/support/files.h"
 #include "tests/support/fixtures.h"
 
 namespace korvel {
 namespace {
 
-std::string ReadAll(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using test::ReadAll;
 
 TEST(SizePresets, NoFileMeansNoNamesAndClosingWritesCountZero) {
   const auto path = test::TempDir("presets-none") / "k.SizePre";

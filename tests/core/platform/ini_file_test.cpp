@@ -6,21 +6,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/files.h"
 #include "tests/support/fixtures.h"
 
 namespace korvel {
 namespace {
 
-std::string ReadAll(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteAll(const std::filesystem::path& p, const std::string& text) {
-  std::ofstream(p, std::ios::binary) << text;
-}
+using test::ReadAll;
+using test::WriteAll;
 
 TEST(IniFile, ParsesNumbersInEveryAcceptedForm) {
   struct Case { const char* text; std::optional<long long> value; };

@@ -6,17 +6,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/files.h"
 #include "tests/support/fixtures.h"
 
 namespace korvel {
 namespace {
 
-std::string ReadAll(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using test::ReadAll;
 
 TEST(SafeWrite, ReplacesTheFileWhole) {
   const auto dir = test::TempDir("safe-ok");
