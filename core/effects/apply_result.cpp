@@ -20,10 +20,10 @@ void ApplyEffectResult(Document& doc, const TBitmap& workCopy, TEffectDialog dia
     doc.Image().Assign(workCopy);
     doc.Image().ResetAlpha();
   } else {
-    // Converted to 32 bits: a 24-bit result gains alpha 0.
-    TBitmap result32 = workCopy;
-    result32.SetPixelFormat(TPixelFormat::pf32bit);
-    doc.Image().Assign(result32);
+    // Converted to 32 bits: a 24-bit result gains alpha 0, a 32-bit one keeps
+    // its four bytes. Written straight into the document, row by row.
+    TBitmap32& image = doc.Image();
+    for (int y = 0; y < workCopy.Height(); ++y) workCopy.ReadRow32(y, image.ScanLine(y));
   }
   doc.PushUndo();
 }

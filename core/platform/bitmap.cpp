@@ -58,17 +58,38 @@ TColor32 TBitmap::Pixel32(int x, int y) const {
   return LoadSurfacePixel(const_cast<TBitmap*>(this)->Surface(), x, y);
 }
 
+void TBitmap::ReadRow32(int y, TColor32* out) const {
+  const std::uint8_t* row = ScanLine(y);
+  switch (format_) {
+    case TPixelFormat::pf32bit:
+      std::memcpy(out, row, static_cast<std::size_t>(width_) * 4);
+      break;
+    case TPixelFormat::pf24bit:
+      for (int x = 0; x < width_; ++x, row += 3)
+        out[x] = (TColor32{row[2]} << 16) | (TColor32{row[1]} << 8) | row[0];
+      break;
+    case TPixelFormat::pf8bit:
+      for (int x = 0; x < width_; ++x) out[x] = Pixel32(x, y);
+      break;
+  }
+}
+
 void TBitmap::SetPixelFormat(TPixelFormat format) {
   if (format == format_) return;
   if (format == TPixelFormat::pf8bit && palette_.empty() && !Empty())
     throw std::logic_error("Converting to 8 bits needs a palette");
   const int bpp = BytesPerPixel(format);
   std::vector<std::uint8_t> fresh(static_cast<std::size_t>(width_) * height_ * bpp);
-  const PixelSurface source = Surface();
+  std::vector<TColor32> row(static_cast<std::size_t>(width_));
   for (int y = 0; y < height_; ++y) {
     std::uint8_t* out = fresh.data() + static_cast<std::size_t>(y) * width_ * bpp;
+    ReadRow32(y, row.data());
+    if (format == TPixelFormat::pf32bit) {
+      std::memcpy(out, row.data(), row.size() * 4);  // alpha 0 from the smaller formats
+      continue;
+    }
     for (int x = 0; x < width_; ++x) {
-      const TColor32 c = LoadSurfacePixel(source, x, y);
+      const TColor32 c = row[x];
       switch (format) {
         case TPixelFormat::pf8bit:
           out[x] = static_cast<std::uint8_t>(NearestPaletteIndex(palette_.data(), static_cast<int>(palette_.size()), c));
@@ -79,8 +100,7 @@ void TBitmap::SetPixelFormat(TPixelFormat format) {
           out[3 * x + 2] = RedComponent(c);
           break;
         case TPixelFormat::pf32bit:
-          std::memcpy(out + 4 * x, &c, 4);  // alpha 0 from the smaller formats
-          break;
+          break;  // copied whole above
       }
     }
   }

@@ -39,6 +39,8 @@ class TBitmap final : public CanvasTarget {
 
   // The pixel as a TColor32 (alpha 0 unless the format is 32-bit).
   TColor32 Pixel32(int x, int y) const;
+  // Row y as Width() TColor32 values, by the same rule.
+  void ReadRow32(int y, TColor32* out) const;
 
   TCanvas& Canvas();
   PixelSurface Surface() override;

@@ -86,11 +86,9 @@ void TBitmap32::Assign(const TBitmap& src) {
   const bool keepAlpha = src.PixelFormat() == TPixelFormat::pf32bit;
   for (int y = 0; y < src.Height(); ++y) {
     TColor32* out = fresh.data() + static_cast<std::size_t>(y) * src.Width();
-    if (keepAlpha) {
-      std::memcpy(out, src.ScanLine(y), static_cast<std::size_t>(src.Width()) * 4);
-    } else {
-      for (int x = 0; x < src.Width(); ++x) out[x] = src.Pixel32(x, y) | 0xFF000000u;
-    }
+    src.ReadRow32(y, out);
+    if (!keepAlpha)
+      for (int x = 0; x < src.Width(); ++x) out[x] |= 0xFF000000u;
   }
   pixels_.swap(fresh);
   width_ = src.Width();
