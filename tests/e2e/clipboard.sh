@@ -17,8 +17,11 @@ start_window "$BIN" "$WORK/white.bmp" "white.bmp - Korvel Paint"
 trap 'kill \$pid 2>/dev/null || true; pkill -f "xclip -selection clipboard" 2>/dev/null || true' EXIT
 xdotool windowfocus --sync "\$win"
 xdotool key --window "\$win" ctrl+c
-sleep 0.5
-xclip -selection clipboard -t TARGETS -o > "$WORK/targets"
+i=0
+until xclip -selection clipboard -t TARGETS -o > "$WORK/targets" 2>/dev/null && grep -q "image/png" "$WORK/targets"; do
+  i=\$((i+1)); [ \$i -lt 50 ] || { echo "no picture on the clipboard"; exit 1; }
+  sleep 0.1
+done
 head -1 "$WORK/targets" | grep -qx "image/png" || { echo "PNG is not offered first:"; cat "$WORK/targets"; exit 1; }
 xclip -selection clipboard -t image/png -o > "$WORK/copy.png"
 # Now another program owns the clipboard with that PNG.

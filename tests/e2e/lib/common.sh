@@ -26,7 +26,7 @@ start_window() {
   pid=$!
   trap 'kill $pid 2>/dev/null || true' EXIT
   i=0
-  until win=$(xdotool search --name "$3" 2>/dev/null | head -1) && [ -n "$win" ]; do
+  until win=$(xdotool search --onlyvisible --name "$3" 2>/dev/null | head -1) && [ -n "$win" ]; do
     i=$((i + 1))
     [ $i -lt 100 ] || { echo "no window titled $3"; exit 1; }
     sleep 0.1
