@@ -41,12 +41,13 @@ class BusyCursor {
 
 class FillTool final : public Tool {
  public:
-  // The state before the fill gets its own snapshot; the release adds the
-  // one after it.
+  // The state before the fill gets its own snapshot, like the replacer's
+  // press, even where there is no pixel to fill; the release adds the one
+  // after it.
   void Press(ToolController& c, TMouseButton, TPoint p) const override {
     c.Drawing = false;
-    if (!c.OnImage(p)) return;
     c.Doc().PushUndo();
+    if (!c.OnImage(p)) return;
     BusyCursor busy(c.Host());
     FillImageAt(c.Image(), p.X, p.Y, WinColor(c.DrawColor));
   }

@@ -126,9 +126,15 @@ TEST_F(ToolTest, PixelToolsOnColumnWOrRowHChangeNothing) {
     const TBitmap32 noise = NoiseImage(W, H, 13);
     UseImage(noise);
     const CurrentColors kept = colors;
-    for (ToolCode tool : {ToolCode::Fill, ToolCode::EyeDropper, ToolCode::ColorReplacePaint}) {
-      Drag(tool, kLeft, p, {}, p);
-      EXPECT_TRUE(SamePixels(Image(), noise)) << int(tool);
+    struct Case {
+      ToolCode tool;
+      int snapshots;  // the press's own snapshot is taken even off the image
+    };
+    for (const Case& k : std::vector<Case>{{ToolCode::Fill, 2}, {ToolCode::EyeDropper, 1}, {ToolCode::ColorReplacePaint, 2}}) {
+      const int before = doc.UndoIndex();
+      Drag(k.tool, kLeft, p, {}, p);
+      EXPECT_TRUE(SamePixels(Image(), noise)) << int(k.tool);
+      EXPECT_EQ(doc.UndoIndex() - before, k.snapshots) << int(k.tool);
     }
     c.ReplaceColor = 0;
     Drag(ToolCode::ColorReplacePick, kLeft, p, {}, p);

@@ -211,17 +211,20 @@ TEST(FloodFill, HugeOnePixelMazeFillsCompletely) {
 }
 
 TEST(FillImageAt, LeavesAlphaZeroEverywhereAndOtherColoursAlone) {
-  for (int width : {16, 15, 3}) {  // whole groups of four pixels and leftovers
-    TBitmap32 image = test::NoiseImage(width, 12, width);
-    image.FillRect(1, 2, 9, 7, 0xFF336699u);
-    image.SetPixel(2, 4, 0x10336699u);  // same colour, other alpha: still in the region
-    const TBitmap32 before = image;
-    FillImageAt(image, 1, 3, RGB(0xAA, 0xBB, 0xCC));
-    for (int y = 0; y < image.Height(); ++y) {
-      for (int x = 0; x < image.Width(); ++x) {
-        const bool inside = x >= 1 && x < 9 && y >= 2 && y < 7;
-        const TColor32 want = inside ? 0x00AABBCCu : (before.Pixel(x, y) & 0x00FFFFFFu);
-        ASSERT_EQ(image.Pixel(x, y), want) << width << ": " << x << "," << y;
+  // The region's own colour as the fill still drops every alpha byte.
+  for (TColor fill : {RGB(0xAA, 0xBB, 0xCC), RGB(0x33, 0x66, 0x99)}) {
+    for (int width : {16, 15, 3}) {  // whole groups of four pixels and leftovers
+      TBitmap32 image = test::NoiseImage(width, 12, width);
+      image.FillRect(1, 2, 9, 7, 0xFF336699u);
+      image.SetPixel(2, 4, 0x10336699u);  // same colour, other alpha: still in the region
+      const TBitmap32 before = image;
+      FillImageAt(image, 1, 3, fill);
+      for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+          const bool inside = x >= 1 && x < 9 && y >= 2 && y < 7;
+          const TColor32 want = inside ? (Color32(fill) & 0x00FFFFFFu) : (before.Pixel(x, y) & 0x00FFFFFFu);
+          ASSERT_EQ(image.Pixel(x, y), want) << width << ": " << x << "," << y;
+        }
       }
     }
   }
