@@ -41,6 +41,23 @@ void StorePixel(const PixelSurface& s, int x, int y, TColor32 v) {
   }
 }
 
+void InvertPixel(const PixelSurface& s, int x, int y) {
+  std::uint8_t* row = s.Row(y);
+  switch (s.Format) {
+    case TPixelFormat::pf32bit:
+      reinterpret_cast<TColor32*>(row)[x] ^= 0x00FFFFFFu;
+      break;
+    case TPixelFormat::pf24bit:
+      row[3 * x] ^= 0xFF;
+      row[3 * x + 1] ^= 0xFF;
+      row[3 * x + 2] ^= 0xFF;
+      break;
+    case TPixelFormat::pf8bit:
+      row[x] ^= 0xFF;
+      break;
+  }
+}
+
 enum class Op { Set, Invert };
 
 void Paint(const PixelSurface& s, const SpanSet& set, Op op, TColor color) {
@@ -104,7 +121,16 @@ struct FigurePainter {
 
 void TCanvas::LineTo(int x, int y) {
   const PixelSurface s = Surface();
-  if (Pen.Style != psClear && s.Bits) {
+  if (Pen.Style != psClear && s.Bits && Pen.Width <= 1) {
+    // A one-pixel line visits each pixel once: paint as it goes.
+    const TRect clip{0, 0, s.Width, s.Height};
+    if (Pen.Mode == pmNot) {
+      raster::ForEachLinePixel(penPos_, {x, y}, clip, [&](int px, int py) { InvertPixel(s, px, py); });
+    } else {
+      const TColor32 value = PackRgb(ColorToRGB(Pen.Color));
+      raster::ForEachLinePixel(penPos_, {x, y}, clip, [&](int px, int py) { StorePixel(s, px, py, value); });
+    }
+  } else if (Pen.Style != psClear && s.Bits) {
     SpanSet line;
     raster::AddLine(line, penPos_, {x, y}, PenClip(s, Pen.Width));
     Paint(s, line.Dilated(Pen.Width), Pen.Mode == pmNot ? Op::Invert : Op::Set, Pen.Color);

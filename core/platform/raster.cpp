@@ -13,13 +13,6 @@ using i128 = __int128;
 
 int ClampToInt(i64 v, i64 lo, i64 hi) { return static_cast<int>(std::clamp(v, lo, hi)); }
 
-// num / den rounded to nearest, halves away from zero; den > 0.
-i64 DivRoundAway(i128 num, i64 den) {
-  const i128 mag = num < 0 ? -num : num;
-  const i128 q = (2 * mag + den) / (2 * static_cast<i128>(den));
-  return static_cast<i64>(num < 0 ? -q : q);
-}
-
 std::uint64_t ISqrt(i128 v) {
   if (v <= 0) return 0;
   auto s = static_cast<std::uint64_t>(std::sqrt(static_cast<long double>(v)));
@@ -131,33 +124,8 @@ long long SpanSet::PixelCount() const {
 }
 
 void AddLine(SpanSet& out, TPoint a, TPoint b, const TRect& clip) {
-  const i64 dx = i64{b.X} - a.X;
-  const i64 dy = i64{b.Y} - a.Y;
-  const i64 n = std::max(std::abs(dx), std::abs(dy));
-  if (n == 0 || clip.IsEmpty()) return;
-  const bool xMajor = std::abs(dx) >= std::abs(dy);
-  const i64 start = xMajor ? a.X : a.Y;
-  const i64 step = xMajor ? (dx > 0 ? 1 : -1) : (dy > 0 ? 1 : -1);
-  const i64 lo = xMajor ? clip.Left : clip.Top;
-  const i64 hi = (xMajor ? clip.Right : clip.Bottom) - 1;
-  // Steps whose major coordinate lies inside the clip range.
-  i64 i0 = step > 0 ? lo - start : start - hi;
-  i64 i1 = step > 0 ? hi - start : start - lo;
-  i0 = std::max<i64>(i0, 0);
-  i1 = std::min<i64>(i1, n - 1);
   RunCollector runs(out);
-  for (i64 i = i0; i <= i1; ++i) {
-    const i64 major = start + i * step;
-    if (xMajor) {
-      const i64 y = a.Y + DivRoundAway(static_cast<i128>(i) * dy, n);
-      if (y >= clip.Top && y < clip.Bottom && major >= clip.Left && major < clip.Right)
-        runs.Pixel(static_cast<int>(major), static_cast<int>(y));
-    } else {
-      const i64 x = a.X + DivRoundAway(static_cast<i128>(i) * dx, n);
-      if (x >= clip.Left && x < clip.Right && major >= clip.Top && major < clip.Bottom)
-        runs.Pixel(static_cast<int>(x), static_cast<int>(major));
-    }
-  }
+  ForEachLinePixel(a, b, clip, [&](int x, int y) { runs.Pixel(x, y); });
 }
 
 void AddRectangle(SpanSet& outline, SpanSet& interior, const TRect& box, const TRect& clip) {
