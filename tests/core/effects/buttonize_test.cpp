@@ -127,9 +127,14 @@ TEST(ButtonizeOvalMask, HalvesSplitOnTheLineFromBottomLeftToTopRight) {
 TEST(ButtonizeOvalMask, NoRimOrRingsThatDoNotFitDrawNothing) {
   const TButtonizeMask none = MakeButtonizeMask(20, 20, 8, "");
   for (const auto& cell : none.Cells) EXPECT_EQ(cell.Kind, TButtonizeMask::kLeave);
-  // Rings past the middle have inverted rectangles; only the ones that fit show.
+  // Rings past the middle have inverted rectangles; only the two that fit
+  // show (values 254 and 253), none of the inner slope's.
   const TButtonizeMask tiny = MakeButtonizeMask(4, 3, 255, "doubleround");
-  EXPECT_NE(tiny.At(0, 1).Kind, TButtonizeMask::kLeave);
+  EXPECT_EQ(tiny.At(0, 1).Value, 254);
+  EXPECT_EQ(tiny.At(1, 1).Value, 253);
+  EXPECT_EQ(tiny.At(2, 1).Value, 253);
+  for (const auto& cell : tiny.Cells)
+    if (cell.Kind != TButtonizeMask::kLeave) EXPECT_TRUE(cell.Value == 254 || cell.Value == 253) << int(cell.Value);
 }
 
 TEST(ButtonizeOval, OuterRingShadesTheBorderByValueOverDepthTimesWeight) {

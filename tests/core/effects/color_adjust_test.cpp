@@ -39,6 +39,12 @@ TEST(RotateColors, KnownValuesAndConversionTo24Bits) {
   EXPECT_EQ(PixelAt(image, 0, 0), (Rgb{30, 10, 20}));
   RotateColors(once, 1);
   EXPECT_EQ(PixelAt(once, 1, 0), (Rgb{254, 1, 0}));
+  // A full turn leaves the colours but still drops alpha, so OK writes alpha 0.
+  TBitmap fullTurn = Row24({{10, 20, 30}});
+  fullTurn.SetPixelFormat(TPixelFormat::pf32bit);
+  RotateColors(fullTurn, 24);
+  EXPECT_EQ(fullTurn.PixelFormat(), TPixelFormat::pf24bit);
+  EXPECT_EQ(PixelAt(fullTurn, 0, 0), (Rgb{10, 20, 30}));
 }
 
 TEST(AdjustRGB, ScreensEachChannelBySixteenBitShift) {

@@ -98,6 +98,23 @@ TEST_F(GeometryTest, NudgeAcrossAOnePixelSideFillsEverything) {
   EXPECT_EQ(Shown(), (Grid{{z}, {z}}));
 }
 
+TEST_F(GeometryTest, AnEmptyImageStaysEmptyButEveryCommandPushes) {
+  doc.ResetUndo();
+  doc.Image().SetSize(0, 0);
+  doc.SetUndoBase(doc.Image());
+  RotateDocument90(doc);
+  RotateDocument180(doc);
+  RotateDocument270(doc);
+  FlipDocumentHorizontal(doc);
+  FlipDocumentVertical(doc);
+  NudgeDocument(doc, TNudgeDirection::Down, z);
+  NudgeDocument(doc, TNudgeDirection::Left, z);
+  InvertDocument(doc);
+  EXPECT_TRUE(doc.Image().Empty());
+  EXPECT_EQ(doc.UndoIndex(), 8);
+  EXPECT_TRUE(doc.Modified);
+}
+
 TEST_F(GeometryTest, InvertFlipsAllBitsAndPushes) {
   Load({{0xFFFFFFFF, a}});
   InvertDocument(doc);
