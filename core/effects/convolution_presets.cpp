@@ -1,11 +1,15 @@
 #include "core/effects/convolution_presets.h"
 
+#include "core/platform/safe_write.h"
+
 #include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <system_error>
+
+#include "core/platform/safe_write.h"
 
 namespace korvel {
 
@@ -32,27 +36,11 @@ bool PresetsFileExists(const std::filesystem::path& path) {
   return std::filesystem::exists(path, ec);
 }
 
-// Writes through a temporary file beside the target, so a failed write
-// leaves the old file whole.
+// CR LF line endings; the old file stays whole when writing fails.
 void WritePresetLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
-  std::filesystem::path temp = path;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    for (const std::string& line : lines) out << line << "\r\n";
-    out.flush();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      throw std::runtime_error("Cannot write file \"" + path.string() + "\"");
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    throw std::runtime_error("Cannot write file \"" + path.string() + "\"");
-  }
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  WriteFileSafely(path.string(), text);
 }
 
 }  // namespace

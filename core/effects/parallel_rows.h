@@ -2,6 +2,8 @@
 // Splits a per-row loop across cores. Only for loops whose rows are
 // independent of each other; small images run on the calling thread.
 #include <algorithm>
+#include <exception>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -21,6 +23,18 @@ void ParallelRows(int rows, long long work, Body&& body) {
     body(0, rows);
     return;
   }
+  // The first error of any band comes back to the caller once every band
+  // has finished.
+  std::exception_ptr error;
+  std::mutex errorMutex;
+  auto run = [&](int y0, int y1) {
+    try {
+      body(y0, y1);
+    } catch (...) {
+      const std::lock_guard lock(errorMutex);
+      if (!error) error = std::current_exception();
+    }
+  };
   std::vector<std::thread> pool;
   pool.reserve(threads - 1);
   const int band = (rows + threads - 1) / threads;
@@ -29,17 +43,18 @@ void ParallelRows(int rows, long long work, Body&& body) {
   try {
     for (; t < threads; ++t) {
       const auto [y0, y1] = bandOf(t);
-      if (y0 < y1) pool.emplace_back([&body, y0 = y0, y1 = y1] { body(y0, y1); });
+      if (y0 < y1) pool.emplace_back([&run, y0 = y0, y1 = y1] { run(y0, y1); });
     }
   } catch (const std::system_error&) {
     // No more threads to be had: the rest runs here.
     for (; t < threads; ++t) {
       const auto [y0, y1] = bandOf(t);
-      if (y0 < y1) body(y0, y1);
+      if (y0 < y1) run(y0, y1);
     }
   }
-  body(0, std::min(rows, band));
+  run(0, std::min(rows, band));
   for (std::thread& th : pool) th.join();
+  if (error) std::rethrow_exception(error);
 }
 
 }  // namespace korvel
