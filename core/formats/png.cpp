@@ -130,10 +130,12 @@ bool ReadInfo(ReadJob* job, const std::uint8_t* gammaLut) {
         job->transparentColour = Color32(v, v, v);
       }
     } else if (job->colorType == PNG_COLOR_TYPE_RGB && transColour) {
-      job->hasTransparentColour = true;
-      job->transparentColour = Color32(job->sample[(transColour->red >> shift) & 255],
-                                       job->sample[(transColour->green >> shift) & 255],
-                                       job->sample[(transColour->blue >> shift) & 255]);
+      const int r = transColour->red >> shift, g = transColour->green >> shift, b = transColour->blue >> shift;
+      // A sample no pixel can hold matches none.
+      if (r <= maxValue && g <= maxValue && b <= maxValue) {
+        job->hasTransparentColour = true;
+        job->transparentColour = Color32(job->sample[r], job->sample[g], job->sample[b]);
+      }
     } else if (job->colorType == PNG_COLOR_TYPE_PALETTE && transAlpha) {
       int below = 0, firstClear = -1;
       for (int i = 0; i < transCount; ++i) {
