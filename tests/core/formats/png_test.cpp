@@ -124,6 +124,17 @@ TEST(PngRead, RefusesBrokenFiles) {
   EXPECT_THAT(ErrorOf([&] { DecodePng(noEnd); }), HasSubstr("ends early"));
 }
 
+TEST(PngRead, ANarrowImageThatCompressesAsFarAsZlibCanStillLoads) {
+  // Two bytes a row (filter and one 1-bit pixel); zlib packs them near its limit.
+  const int height = 1 << 18;
+  const Bytes file = JoinPng({Ihdr(1, height, 1, kGrey), Idat(std::vector<Bytes>(height, Bytes{0})), Iend()});
+  ASSERT_LT(file.size(), 1000u);  // half a megabyte of rows, compressed about 1000 to 1
+  TBitmap32 image;
+  ASSERT_NO_THROW(image = DecodePng(file));
+  EXPECT_EQ(image.Height(), height);
+  EXPECT_EQ(image.Pixel(0, height - 1), 0xFF000000u);
+}
+
 TEST(PngWrite, RgbEightBitsSubFilterLevelNineOnlyThreeKindsOfChunk) {
   const TBitmap32 image = test::NoiseImage(2000, 60);
   const Bytes file = EncodePng(image);
