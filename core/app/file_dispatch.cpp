@@ -70,8 +70,9 @@ bool SaveImageFile(Document& document, FileHost& host, const std::string& path) 
     host.ShowMessage(kUnknownExtensionMessage);
     return false;
   }
-  // Each writer replaces the file only once the new one is complete.
-  const TBitmap32& image = document.Image();
+  // Each writer replaces the file only once the new one is complete. It
+  // writes a copy: the host may handle events while the work runs.
+  const TBitmap32 image = document.Image();
   host.RunWithProgress("Saving " + NameWithoutFolder(path), [&](const ProgressCallback& progress) {
     switch (*format) {
       case ImageFileFormat::Bmp: SaveBmpFile(image, path, progress); break;

@@ -220,8 +220,10 @@ TBitmap32 DecodeJpeg(std::span<const std::uint8_t> bytes, const ProgressCallback
 
   const jpeg_decompress_struct& c = job.cinfo;
   CheckImageSize(c.output_width, c.output_height);
-  // Every 8 x 8 block of every component costs at least one bit.
-  if (std::uint64_t{c.output_width} * c.output_height > std::uint64_t{512} * bytes.size())
+  // With Huffman coding every 8 x 8 block costs at least one bit. Arithmetic
+  // coding can spend next to nothing on a flat area, so there only the size
+  // limits apply.
+  if (!c.arith_code && std::uint64_t{c.output_width} * c.output_height > std::uint64_t{512} * bytes.size())
     throw std::runtime_error("the file is far too small for its image size");
 
   TBitmap32 image(static_cast<int>(c.output_width), static_cast<int>(c.output_height));

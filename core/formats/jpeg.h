@@ -4,8 +4,9 @@
 // Reading decodes at full size with block smoothing and the library's
 // accurate integer transform and smooth chroma upsampling. Colour files give
 // their RGB, greyscale files grey RGB, CMYK files an approximate RGB; every
-// pixel gets alpha 0. A file that ends early is an error, as is one that
-// claims more pixels than its data could code (more than 512 per byte).
+// pixel gets alpha 0. A file that ends early is an error, as is a
+// Huffman-coded one that claims more pixels than its data could code (more
+// than 512 per byte).
 //
 // Writing: baseline, three components (YCbCr from RGB), quality 100, the
 // library's default Huffman tables, chroma subsampling and JFIF header; the

@@ -130,10 +130,12 @@ bool ReadInfo(ReadJob* job, const std::uint8_t* gammaLut) {
         job->transparentColour = Color32(v, v, v);
       }
     } else if (job->colorType == PNG_COLOR_TYPE_RGB && transColour) {
-      job->hasTransparentColour = true;
-      job->transparentColour = Color32(job->sample[(transColour->red >> shift) & 255],
-                                       job->sample[(transColour->green >> shift) & 255],
-                                       job->sample[(transColour->blue >> shift) & 255]);
+      const int r = transColour->red >> shift, g = transColour->green >> shift, b = transColour->blue >> shift;
+      // A sample no pixel can hold matches none.
+      if (r <= maxValue && g <= maxValue && b <= maxValue) {
+        job->hasTransparentColour = true;
+        job->transparentColour = Color32(job->sample[r], job->sample[g], job->sample[b]);
+      }
     } else if (job->colorType == PNG_COLOR_TYPE_PALETTE && transAlpha) {
       int below = 0, firstClear = -1;
       for (int i = 0; i < transCount; ++i) {
@@ -299,9 +301,10 @@ TBitmap32 DecodePng(std::span<const std::uint8_t> bytes, const ProgressCallback&
 
   CheckImageSize(job.width, job.height);
   // zlib cannot expand data more than 1032 times; refuse a header that claims
-  // more pixels than the file could ever hold.
-  const std::uint64_t fileRow = (std::uint64_t{job.width} * Channels(job.colorType) * job.bitDepth + 7) / 8;
-  if ((fileRow + 8) * job.height > std::uint64_t{1032} * bytes.size())
+  // more pixels than the file could ever hold. The image data is at least the
+  // packed samples and one filter byte per row (interlaced or not).
+  const std::uint64_t sampleBits = std::uint64_t{job.width} * job.height * Channels(job.colorType) * job.bitDepth;
+  if (sampleBits / 8 + job.height > std::uint64_t{1032} * bytes.size())
     throw std::runtime_error("the file is far too small for its image size");
 
   TBitmap32 image(static_cast<int>(job.width), static_cast<int>(job.height));

@@ -168,6 +168,26 @@ TEST_F(FileDispatchTest, SaveWritesTheFormatOfTheExtension) {
   EXPECT_EQ(test::FileCount(dir), 4);
 }
 
+// Runs a change to the document while the codec works, as an event handled
+// beside a window's progress display would.
+struct BusyHost : FakeHost {
+  std::function<void()> meanwhile;
+  void RunWithProgress(const std::string&, const std::function<void(const ProgressCallback&)>& work) override {
+    meanwhile();
+    work(ProgressCallback{});
+  }
+};
+
+TEST_F(FileDispatchTest, SaveWritesTheImageAsItWasWhenTheSaveBegan) {
+  BusyHost busy;
+  busy.meanwhile = [&] { doc.ResetImage(3, 3, 0xFF00FF00); };
+  ASSERT_TRUE(SaveImageFile(doc, busy, Path("then.bmp")));
+  TBitmap32 saved;
+  LoadBmpFile(Path("then.bmp"), saved);
+  EXPECT_EQ(saved.Width(), 8);
+  EXPECT_EQ(saved.Pixel(1, 1), 0x12345678u);
+}
+
 TEST_F(FileDispatchTest, SaveAsTakesAKnownNameEvenWhenWritingFails) {
   EXPECT_THROW(SaveImageFileAs(doc, host, Path("no-such-folder/x.png")), std::runtime_error);
   EXPECT_EQ(doc.FileName, Path("no-such-folder/x.png"));

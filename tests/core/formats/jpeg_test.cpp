@@ -34,8 +34,9 @@ std::vector<std::pair<int, Bytes>> Segments(const Bytes& jpeg) {
   return out;
 }
 
-// A greyscale JPEG made with libjpeg's own defaults.
-Bytes GreyJpeg(int w, int h) {
+// A greyscale JPEG made with libjpeg's own defaults: a ramp from left to
+// right, or flat mid-grey coded arithmetically.
+Bytes GreyJpeg(int w, int h, bool flatArithmetic = false) {
   jpeg_compress_struct c;
   jpeg_error_mgr err;
   c.err = jpeg_std_error(&err);
@@ -48,10 +49,11 @@ Bytes GreyJpeg(int w, int h) {
   c.input_components = 1;
   c.in_color_space = JCS_GRAYSCALE;
   jpeg_set_defaults(&c);
+  c.arith_code = flatArithmetic ? TRUE : FALSE;
   jpeg_start_compress(&c, TRUE);
   std::vector<JSAMPLE> row(w);
   for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) row[x] = static_cast<JSAMPLE>(x * 255 / (w - 1));
+    for (int x = 0; x < w; ++x) row[x] = static_cast<JSAMPLE>(flatArithmetic ? 128 : x * 255 / (w - 1));
     JSAMPROW rows[1] = {row.data()};
     jpeg_write_scanlines(&c, rows, 1);
   }
@@ -125,6 +127,16 @@ TEST(JpegRead, GreyscaleGivesGreyPixels) {
     EXPECT_EQ(GreenComponent(c), BlueComponent(c));
     EXPECT_NEAR(RedComponent(c), x * 17, 8);
   }
+}
+
+TEST(JpegRead, ArithmeticCodedFilesLoadHoweverFarTheyCompress) {
+  // Arithmetic coding can spend far less than a bit on an 8 x 8 block.
+  const Bytes file = GreyJpeg(2048, 2048, true);
+  ASSERT_LT(file.size() * 512, 2048u * 2048u);
+  TBitmap32 image;
+  ASSERT_NO_THROW(image = DecodeJpeg(file));
+  EXPECT_EQ(image.Width(), 2048);
+  EXPECT_EQ(image.Pixel(1024, 2000), 0x00808080u);
 }
 
 TEST(JpegRead, RefusesTruncatedForeignAndImplausibleFiles) {

@@ -69,6 +69,9 @@ TEST(PngRead, TransparencyKinds) {
       {"4-bit grey scales levels by 17; tRNS grey level 3",
        JoinPng({Ihdr(3, 1, 4, kGrey), {"tRNS", {0, 3}}, Idat({{0x3F, 0x10}}), Iend()}),
        {0x00333333, 0xFFFFFFFF, 0xFF111111}},
+      {"8-bit RGB tRNS sample above 255 matches no pixel",
+       JoinPng({Ihdr(2, 1, 8, kRgb), {"tRNS", {1, 0, 0, 255, 0, 0}}, Idat({{0, 255, 0, 0, 255, 1}}), Iend()}),
+       {0xFF00FF00, 0xFF00FF01}},
       {"16-bit samples keep their high byte, tRNS too",
        JoinPng({Ihdr(2, 1, 16, kRgb), {"tRNS", {0x12, 0x00, 0x34, 0x00, 0x56, 0x00}},
                 Idat({{0x12, 0xFF, 0x34, 0x01, 0x56, 0x80, 0xAB, 0xCD, 0, 0, 0xFF, 0xFF}}), Iend()}),
@@ -119,6 +122,17 @@ TEST(PngRead, RefusesBrokenFiles) {
   EXPECT_THAT(ErrorOf([&] { DecodePng(badCrc); }), HasSubstr("CRC"));
   const Bytes noEnd(good.begin(), good.end() - 12);
   EXPECT_THAT(ErrorOf([&] { DecodePng(noEnd); }), HasSubstr("ends early"));
+}
+
+TEST(PngRead, ANarrowImageThatCompressesAsFarAsZlibCanStillLoads) {
+  // Two bytes a row (filter and one 1-bit pixel); zlib packs them near its limit.
+  const int height = 1 << 18;
+  const Bytes file = JoinPng({Ihdr(1, height, 1, kGrey), Idat(std::vector<Bytes>(height, Bytes{0})), Iend()});
+  ASSERT_LT(file.size(), 1000u);  // half a megabyte of rows, compressed about 1000 to 1
+  TBitmap32 image;
+  ASSERT_NO_THROW(image = DecodePng(file));
+  EXPECT_EQ(image.Height(), height);
+  EXPECT_EQ(image.Pixel(0, height - 1), 0xFF000000u);
 }
 
 TEST(PngWrite, RgbEightBitsSubFilterLevelNineOnlyThreeKindsOfChunk) {
