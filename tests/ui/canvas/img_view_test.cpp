@@ -142,3 +142,53 @@ TEST(ImgViewLeave, ADragOutOfTheViewEndsWithALeaveAndNoLateEvents) {
 
 }  // namespace
 }  // namespace korvel
+
+namespace korvel {
+namespace {
+
+// Every image pixel differs from its neighbours, so a screen pixel tells
+// which image pixel it shows.
+TBitmap32 NumberedImage(int w, int h) {
+  TBitmap32 image(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) image.SetPixel(x, y, 0xFF000000u | (static_cast<TColor32>(x) << 8) | y);
+  return image;
+}
+
+TEST(ImgViewDrawing, TheShownPixelIsTheOneThePointerAddresses) {
+  const TBitmap32 image = NumberedImage(100, 90);
+  ImgView view(image);
+  view.resize(600, 500);
+  view.show();
+  for (float scale : {1.1f, 2.5f, 3.0f, 0.7f}) {
+    view.SetScale(scale);
+    const QImage shot = view.viewport()->grab().toImage();
+    const TRect r = view.ImageRect();
+    int wrong = 0;
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x) {
+        const TPoint p = view.ViewportToImage({x, y});
+        if ((shot.pixel(x, y) & 0xFFFFFF) != (image.Pixel(p.X, p.Y) & 0xFFFFFF)) ++wrong;
+      }
+    EXPECT_EQ(wrong, 0) << "scale " << scale;
+  }
+}
+
+TEST(ImgViewDrawing, AFractionalPointerPositionAddressesThePixelItLiesIn) {
+  TBitmap32 image(100, 100);
+  ImgView view(image);
+  view.resize(600, 500);
+  view.show();
+  Recorder recorder;
+  view.SetListener(&recorder);
+  const TRect r = view.ImageRect();
+  const QPointF local(r.Left + 9.75, r.Top + 13.75);
+  QMouseEvent press(QEvent::MouseButtonPress, local, view.viewport()->mapToGlobal(local), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(view.viewport(), &press);
+  ASSERT_FALSE(recorder.points.empty());
+  EXPECT_EQ(recorder.points.back(), (TPoint{9, 13}));
+}
+
+}  // namespace
+}  // namespace korvel
