@@ -125,6 +125,7 @@ TEST_F(MainWindowTest, NewMakesABlankImageFromTheDialog) {
   EXPECT_FALSE(doc.Modified);
   EXPECT_EQ(doc.UndoIndex(), 0);
   EXPECT_EQ(window->Controller().CurrentTool, ToolCode::Cursor);
+  EXPECT_TRUE(window->Action("btnCursor")->isChecked());  // the tool bar says so too
   EXPECT_TRUE(std::filesystem::exists(dir / (std::filesystem::path(ExecutablePath()).stem().string() + ".SizePre")));
 
   // Cancelled at the prompt or in the dialog: nothing changes.
