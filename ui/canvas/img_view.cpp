@@ -152,8 +152,10 @@ void ImgView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ImgView::wheelEvent(QWheelEvent* event) {
-  // One notch is 120; touchpads deliver smaller deltas that add up.
-  wheelRemainder_ += event->angleDelta().y();
+  // One notch is 120; touchpads deliver smaller deltas that add up. With Alt
+  // held Qt reports the wheel as horizontal; the shift state must not matter.
+  const QPoint delta = event->angleDelta();
+  wheelRemainder_ += delta.y() == 0 && event->modifiers().testFlag(Qt::AltModifier) ? delta.x() : delta.y();
   while (wheelRemainder_ <= -120) {
     wheelRemainder_ += 120;
     imgViewMouseWheelDown();

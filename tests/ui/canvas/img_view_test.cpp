@@ -85,11 +85,19 @@ TEST_F(ImgViewTest, RealMouseEventsArriveAsImagePointsAtScaleFour) {
 }
 
 TEST_F(ImgViewTest, WheelTowardTheUserZoomsInAwayZoomsOut) {
-  auto wheel = [&](int dy) {
-    QWheelEvent e(QPointF(10, 10), view.viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, dy),
-                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  auto wheel = [&](int dy, Qt::KeyboardModifiers shift = Qt::NoModifier) {
+    // Qt hands a wheel turned with Alt held as a horizontal one.
+    const QPoint delta = shift.testFlag(Qt::AltModifier) ? QPoint(dy, 0) : QPoint(0, dy);
+    QWheelEvent e(QPointF(10, 10), view.viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), delta, Qt::NoButton,
+                  shift, Qt::NoScrollPhase, false);
     QApplication::sendEvent(view.viewport(), &e);
   };
+  // The shift state plays no part.
+  wheel(-120, Qt::AltModifier);
+  EXPECT_NEAR(view.Scale(), 1.1f, 1e-6f);
+  wheel(120, Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
+  EXPECT_NEAR(view.Scale(), 1.0f, 1e-6f);
+  view.btnActualSizeClick();
   for (int i = 0; i < 32; ++i) wheel(-120);
   EXPECT_EQ(view.Scale(), 20.0f);
   view.btnZoomInClick();
