@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace korvel {
 
@@ -40,6 +41,26 @@ TPoint ViewToImage(TPoint p, const TRect& r, int imageWidth, int imageHeight) {
   const long long y = (static_cast<long long>(p.Y) - r.Top) * fy / 65536;
   auto clampInt = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); };
   return {clampInt(x), clampInt(y)};
+}
+
+TBitmap32 ViewPixels(const TBitmap32& image, const TRect& imageRect, const TRect& area) {
+  TBitmap32 shown;
+  if (image.Empty() || area.Width() <= 0 || area.Height() <= 0) return shown;
+  shown.SetSize(area.Width(), area.Height());
+  // The mapping is separable: work out each column's and row's source once.
+  // A rounded-up factor can reach one past the last pixel at the far edge.
+  std::vector<int> sourceColumn(static_cast<std::size_t>(area.Width()));
+  for (int i = 0; i < area.Width(); ++i) {
+    const int x = ViewToImage({area.Left + i, imageRect.Top}, imageRect, image.Width(), image.Height()).X;
+    sourceColumn[i] = std::clamp(x, 0, image.Width() - 1);
+  }
+  for (int j = 0; j < area.Height(); ++j) {
+    const int y = ViewToImage({imageRect.Left, area.Top + j}, imageRect, image.Width(), image.Height()).Y;
+    const TColor32* src = image.ScanLine(std::clamp(y, 0, image.Height() - 1));
+    TColor32* dst = shown.ScanLine(j);
+    for (int i = 0; i < area.Width(); ++i) dst[i] = src[sourceColumn[i]];
+  }
+  return shown;
 }
 
 }  // namespace korvel

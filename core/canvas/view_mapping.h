@@ -1,6 +1,7 @@
 #pragma once
 // The canvas view's arithmetic: zoom steps and their limits, where the image
 // sits in the view, and the mapping of view points to image pixels.
+#include "core/platform/bitmap32.h"
 #include "core/platform/geometry.h"
 
 namespace korvel {
@@ -32,6 +33,11 @@ TRect ImageRectInView(int imageWidth, int imageHeight, float scale, int viewWidt
 // round(size * 65536 / displayed size), products truncated toward zero. Not
 // clamped: points off the image give negative values or values >= the size.
 TPoint ViewToImage(TPoint viewPoint, const TRect& imageRect, int imageWidth, int imageHeight);
+
+// What the view shows over area (view coordinates, inside imageRect): every
+// view pixel takes the image pixel that ViewToImage gives for it, so the pixel
+// drawn under the pointer is the one the tools address. Alpha is carried over.
+TBitmap32 ViewPixels(const TBitmap32& image, const TRect& imageRect, const TRect& area);
 
 // Checkerboard colour of a view pixel: 8 x 8 cells fixed to the view, mid
 // grey where bit 3 of the row equals bit 3 of the column.

@@ -10,6 +10,9 @@ namespace {
 constexpr const char* kList = "Size_Presets";
 // A garbage count must not make us build a huge list.
 constexpr long long kMaxNames = 10000;
+// Names are cut so that both of their lines fit the INI line limit: the
+// section line "[name]" and the longest list line "10000=name".
+constexpr std::size_t kMaxNameLength = TBigIniFile::kMaxLine - 6;
 }  // namespace
 
 SizePresets::SizePresets(std::string path) : path_(std::move(path)) {
@@ -34,7 +37,7 @@ void SizePresets::WriteSection(const std::string& name, long long width, long lo
 
 void SizePresets::Add(const std::string& name, long long width, long long height) {
   if (name.empty()) return;
-  const std::string cut = name.substr(0, TBigIniFile::kMaxLine);
+  const std::string cut = name.substr(0, kMaxNameLength);
   names_.push_back(cut);
   WriteSection(cut, width, height);
 }

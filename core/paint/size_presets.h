@@ -17,7 +17,8 @@ class SizePresets {
   const std::vector<std::string>& Names() const { return names_; }
   // Width and height of the preset at index; 0 for a missing key.
   std::pair<long long, long long> SizeOf(int index) const;
-  // Appends the name (also when already listed) and writes its section.
+  // Appends the name (also when already listed; a very long one is cut to fit
+  // a line of the file) and writes its section.
   void Add(const std::string& name, long long width, long long height);
   // Removes the name from the list and erases its section.
   void Delete(int index);

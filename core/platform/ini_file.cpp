@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "core/platform/safe_write.h"
 
@@ -53,8 +55,14 @@ std::optional<long long> ParseIniInteger(std::string_view text) {
 }
 
 TBigIniFile::TBigIniFile(std::string path) : path_(std::move(path)) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path_, ec)) return;
+  const std::uintmax_t size = std::filesystem::file_size(path_, ec);
   std::ifstream in(path_, std::ios::binary);
-  if (!in) return;
+  if (ec || size > kMaxFileSize || !in) {
+    unreadable_ = true;
+    return;
+  }
   std::string raw;
   Section* current = nullptr;
   while (std::getline(in, raw)) {
@@ -72,6 +80,10 @@ TBigIniFile::TBigIniFile(std::string path) : path_(std::move(path)) {
     } else {
       current->lines.push_back({std::string(Trim(line.substr(0, eq))), std::string(Trim(line.substr(eq + 1))), false});
     }
+  }
+  if (in.bad()) {
+    sections_.clear();
+    unreadable_ = true;
   }
   modified_ = false;
 }
@@ -189,6 +201,8 @@ std::string TBigIniFile::Text() const {
 
 void TBigIniFile::UpdateFile() {
   if (!modified_) return;
+  if (unreadable_)
+    throw std::runtime_error("The settings file " + path_ + " could not be read, so it was left as it is");
   WriteFileSafely(path_, Text());
   modified_ = false;
 }

@@ -5,6 +5,7 @@
 // regard to case. Sections keep the order they were read or created in, a new
 // key goes to the end of its section, a changed key keeps its place. The file
 // is written back, whole, only when something was added, removed or changed.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,8 +16,12 @@ namespace korvel {
 class TBigIniFile {
  public:
   static constexpr std::size_t kMaxLine = 255;
+  // No settings file comes near this; anything larger is not one of ours.
+  static constexpr std::uintmax_t kMaxFileSize = 16u << 20;
 
-  // Reads the file if it exists; a missing or unreadable file is empty.
+  // Reads the file if it exists; a missing file is empty. A file that exists
+  // but cannot be read (or is larger than kMaxFileSize) reads as empty too,
+  // and is never overwritten: UpdateFile throws instead.
   explicit TBigIniFile(std::string path);
   // Writes pending changes; errors are swallowed here, call UpdateFile to see them.
   ~TBigIniFile();
@@ -62,6 +67,7 @@ class TBigIniFile {
   std::string path_;
   std::vector<Section> sections_;
   bool modified_ = false;
+  bool unreadable_ = false;  // exists, but its content could not be read
 };
 
 // Parses a settings number: decimal (optionally signed), "0x..." or "$..." hex.

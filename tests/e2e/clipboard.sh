@@ -14,7 +14,6 @@ cat > "$WORK/session.sh" <<INNER
 set -eu
 . "$LIB"
 start_window "$BIN" "$WORK/white.bmp" "white.bmp - Korvel Paint"
-trap 'kill \$pid 2>/dev/null || true; pkill -f "xclip -selection clipboard" 2>/dev/null || true' EXIT
 xdotool windowfocus --sync "\$win"
 xdotool key --window "\$win" ctrl+c
 i=0
@@ -24,8 +23,11 @@ until xclip -selection clipboard -t TARGETS -o > "$WORK/targets" 2>/dev/null && 
 done
 head -1 "$WORK/targets" | grep -qx "image/png" || { echo "PNG is not offered first:"; cat "$WORK/targets"; exit 1; }
 xclip -selection clipboard -t image/png -o > "$WORK/copy.png"
-# Now another program owns the clipboard with that PNG.
-xclip -selection clipboard -t image/png -i "$WORK/copy.png"
+# Now another program owns the clipboard with that PNG. Kept in the
+# foreground so that exactly this process is stopped at the end.
+xclip -quiet -selection clipboard -t image/png -i "$WORK/copy.png" >/dev/null 2>&1 &
+xclip_pid=\$!
+trap 'kill \$pid \$xclip_pid 2>/dev/null || true' EXIT
 sleep 0.3
 xdotool key --window "\$win" ctrl+r                 # rotate: 300 x 400
 sleep 0.2

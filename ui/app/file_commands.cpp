@@ -25,6 +25,7 @@ void TfrmKorvelPaint::btnNewClick() {
     TfrmNewImage dialog(*prompt_, FileBesideExecutable(".SizePre"), this);
     if (RunModal(dialog) != QDialog::Accepted) return;
     controller_->CurrentTool = ToolCode::Cursor;
+    ShowToolSelected(ToolCode::Cursor);
     document_.ResetImage(dialog.Width(), dialog.Height(), dialog.Background());
     document_.Modified = false;
     document_.FileName.clear();

@@ -23,6 +23,12 @@ std::optional<MouseButton> ButtonOf(Qt::MouseButton b) {
   }
 }
 
+// The view pixel the pointer lies in (positions are fractional on scaled
+// screens; rounding would address the next pixel half the time).
+QPoint PixelAt(const QMouseEvent& event) {
+  return {static_cast<int>(std::floor(event.position().x())), static_cast<int>(std::floor(event.position().y()))};
+}
+
 // One 16 x 16 tile of the checkerboard pattern, repeated by the brush.
 const QPixmap& CheckerTile() {
   static const QPixmap tile = [] {
@@ -99,18 +105,11 @@ void ImgView::PaintImage(const QRect& dirty) {
   const QRect target(r.Left, r.Top, r.Width(), r.Height());
   const QRect visible = target.intersected(dirty);
   if (visible.isEmpty()) return;
-  // Draw only the source pixels that reach the screen (nearest neighbour).
-  const double sx = static_cast<double>(image_.Width()) / r.Width();
-  const double sy = static_cast<double>(image_.Height()) / r.Height();
-  const int x0 = std::clamp(static_cast<int>(std::floor((visible.left() - r.Left) * sx)), 0, image_.Width() - 1);
-  const int y0 = std::clamp(static_cast<int>(std::floor((visible.top() - r.Top) * sy)), 0, image_.Height() - 1);
-  const int x1 = std::clamp(static_cast<int>(std::ceil((visible.right() + 1 - r.Left) * sx)), x0 + 1, image_.Width());
-  const int y1 = std::clamp(static_cast<int>(std::ceil((visible.bottom() + 1 - r.Top) * sy)), y0 + 1, image_.Height());
-  const QRectF source(x0, y0, x1 - x0, y1 - y0);
-  const QRectF dest(r.Left + x0 / sx, r.Top + y0 / sy, (x1 - x0) / sx, (y1 - y0) / sy);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.setClipRect(visible);
-  painter.drawImage(dest, OpaqueImageView(image_), source);
+  // Only the visible part, through the same mapping as the mouse, so the
+  // pixel under the pointer is the one the tools address.
+  const TBitmap32 shown =
+      ViewPixels(image_, r, TRect{visible.left(), visible.top(), visible.right() + 1, visible.bottom() + 1});
+  painter.drawImage(visible.topLeft(), OpaqueImageView(shown));
 }
 
 void ImgView::resizeEvent(QResizeEvent* event) {
@@ -134,25 +133,29 @@ void ImgView::PointerInside(bool inside) {
 void ImgView::mousePressEvent(QMouseEvent* event) {
   PointerInside(true);
   const auto button = ButtonOf(event->button());
-  if (listener_ && button) listener_->imgViewMouseDown(*button, event->modifiers(), ViewportToImage(event->pos()));
+  if (listener_ && button) listener_->imgViewMouseDown(*button, event->modifiers(), ViewportToImage(PixelAt(*event)));
 }
 
 void ImgView::mouseMoveEvent(QMouseEvent* event) {
   // A held button keeps the moves coming after the pointer left the view;
   // those end the stroke instead of continuing it.
-  PointerInside(viewport()->rect().contains(event->pos()));
-  if (listener_ && inside_) listener_->imgViewMouseMove(event->modifiers(), ViewportToImage(event->pos()));
+  PointerInside(viewport()->rect().contains(PixelAt(*event)));
+  if (listener_ && inside_) listener_->imgViewMouseMove(event->modifiers(), ViewportToImage(PixelAt(*event)));
 }
 
 void ImgView::mouseReleaseEvent(QMouseEvent* event) {
   const auto button = ButtonOf(event->button());
   // A release outside the view belongs to a stroke that already ended.
-  if (listener_ && button && inside_ && viewport()->rect().contains(event->pos())) listener_->imgViewMouseUp(*button, event->modifiers(), ViewportToImage(event->pos()));
+  const QPoint at = PixelAt(*event);
+  if (listener_ && button && inside_ && viewport()->rect().contains(at))
+    listener_->imgViewMouseUp(*button, event->modifiers(), ViewportToImage(at));
 }
 
 void ImgView::wheelEvent(QWheelEvent* event) {
-  // One notch is 120; touchpads deliver smaller deltas that add up.
-  wheelRemainder_ += event->angleDelta().y();
+  // One notch is 120; touchpads deliver smaller deltas that add up. With Alt
+  // held Qt reports the wheel as horizontal; the shift state must not matter.
+  const QPoint delta = event->angleDelta();
+  wheelRemainder_ += delta.y() == 0 && event->modifiers().testFlag(Qt::AltModifier) ? delta.x() : delta.y();
   while (wheelRemainder_ <= -120) {
     wheelRemainder_ += 120;
     imgViewMouseWheelDown();

@@ -73,7 +73,9 @@ ClipboardPicture ReadImageMimeData(const QMimeData* data) {
     return result;
   }
   const QImage image = qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_RGB32);
-  if (image.isNull()) {
+  // A picture beyond the image size limits is one we cannot read either.
+  if (image.isNull() || image.width() > kMaxImageSide || image.height() > kMaxImageSide ||
+      static_cast<long long>(image.width()) * image.height() > kMaxImagePixels) {
     result.unreadable = true;
     return result;
   }

@@ -74,6 +74,23 @@ TEST(SizePresets, MissingNamesAndSizesReadAsEmptyAndZero) {
   EXPECT_EQ(presets.Names().size(), 3u);
 }
 
+TEST(SizePresets, AVeryLongNameIsCutSoThatItsPresetReadsBack) {
+  const auto path = test::TempDir("presets-long") / "k.SizePre";
+  {
+    SizePresets presets(path.string());
+    presets.Add("small", 16, 16);
+    presets.Add(std::string(300, 'n'), 800, 600);
+    presets.Close();
+  }
+  SizePresets presets(path.string());
+  ASSERT_EQ(presets.Names().size(), 2u);
+  EXPECT_EQ(presets.Names()[1], std::string(presets.Names()[1].size(), 'n'));
+  EXPECT_TRUE(TBigIniFile(path.string()).SectionExists(presets.Names()[1]));
+  EXPECT_EQ(presets.SizeOf(1), (std::pair<long long, long long>{800, 600}));
+  // The other preset's section is left alone.
+  EXPECT_EQ(ReadAll(path).rfind("[small]\r\nGBPix=1\r\nActWidEdit=16\r\nActHeiEdit=16\r\n\r\n", 0), 0u);
+}
+
 TEST(SizePresets, AGarbageCountDoesNotBuildAHugeList) {
   const auto path = test::TempDir("presets-garbage") / "k.SizePre";
   std::ofstream(path, std::ios::binary) << "[Size_Presets]\r\nCount=99999999999\r\n";

@@ -86,5 +86,27 @@ TEST(IniFile, LongLinesAreCutAtTheLineLimit) {
   EXPECT_EQ(ini.ReadString("S", "k", "").size(), TBigIniFile::kMaxLine - 2);
 }
 
+TEST(IniFile, AFileThatCannotBeReadIsNeverOverwritten) {
+  const auto dir = test::TempDir("ini-unreadable");
+  // Far larger than any settings file, and a folder where the file should be.
+  const std::string huge = "[ColorsTS]\r\nForegroundColor_R=7\r\n" + std::string(17 << 20, ';');
+  WriteAll(dir / "huge.ini", huge);
+  std::filesystem::create_directory(dir / "folder.ini");
+  for (const char* name : {"huge.ini", "folder.ini"}) {
+    const std::string path = (dir / name).string();
+    TBigIniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger("ColorsTS", "ForegroundColor_R", 0), 0) << name;
+    ini.WriteInteger("ColorsTS", "ForegroundColor_R", 9);
+    try {
+      ini.UpdateFile();
+      ADD_FAILURE() << name << ": expected an error";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_EQ(ReadAll(dir / "huge.ini"), huge);
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.ini"));
+}
+
 }  // namespace
 }  // namespace korvel

@@ -125,6 +125,7 @@ TEST_F(MainWindowTest, NewMakesABlankImageFromTheDialog) {
   EXPECT_FALSE(doc.Modified);
   EXPECT_EQ(doc.UndoIndex(), 0);
   EXPECT_EQ(window->Controller().CurrentTool, ToolCode::Cursor);
+  EXPECT_TRUE(window->Action("btnCursor")->isChecked());  // the tool bar says so too
   EXPECT_TRUE(std::filesystem::exists(dir / (std::filesystem::path(ExecutablePath()).stem().string() + ".SizePre")));
 
   // Cancelled at the prompt or in the dialog: nothing changes.
@@ -219,6 +220,16 @@ TEST_F(MainWindowTest, CopyAndPasteRoundTripThroughTheClipboard) {
   EXPECT_TRUE(test::SamePixels(doc.Image(), test::NoiseImage(17, 9)));
   window->Undo1Click();  // Paste is an edit
   EXPECT_EQ(doc.Image().Width(), 640);
+
+  // Copy Area dragged from beyond the bottom right to beyond the top left
+  // copies the whole image, all four bytes.
+  doc.Image().Assign(test::NoiseImage(17, 9));
+  window->RepaintView();
+  window->SelectTool(ToolCode::CopyArea);
+  Drag({20, 12}, {-3, -2});
+  doc.Image().SetSize(2, 2);
+  window->Paste1Click();
+  EXPECT_TRUE(test::SamePixels(doc.Image(), test::NoiseImage(17, 9)));
 }
 
 TEST_F(MainWindowTest, ImmediateCommandsChangeTheImageAndPushOnce) {

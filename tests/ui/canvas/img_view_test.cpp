@@ -85,11 +85,19 @@ TEST_F(ImgViewTest, RealMouseEventsArriveAsImagePointsAtScaleFour) {
 }
 
 TEST_F(ImgViewTest, WheelTowardTheUserZoomsInAwayZoomsOut) {
-  auto wheel = [&](int dy) {
-    QWheelEvent e(QPointF(10, 10), view.viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, dy),
-                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  auto wheel = [&](int dy, Qt::KeyboardModifiers shift = Qt::NoModifier) {
+    // Qt hands a wheel turned with Alt held as a horizontal one.
+    const QPoint delta = shift.testFlag(Qt::AltModifier) ? QPoint(dy, 0) : QPoint(0, dy);
+    QWheelEvent e(QPointF(10, 10), view.viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), delta, Qt::NoButton,
+                  shift, Qt::NoScrollPhase, false);
     QApplication::sendEvent(view.viewport(), &e);
   };
+  // The shift state plays no part.
+  wheel(-120, Qt::AltModifier);
+  EXPECT_NEAR(view.Scale(), 1.1f, 1e-6f);
+  wheel(120, Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
+  EXPECT_NEAR(view.Scale(), 1.0f, 1e-6f);
+  view.btnActualSizeClick();
   for (int i = 0; i < 32; ++i) wheel(-120);
   EXPECT_EQ(view.Scale(), 20.0f);
   view.btnZoomInClick();
@@ -138,6 +146,56 @@ TEST(ImgViewLeave, ADragOutOfTheViewEndsWithALeaveAndNoLateEvents) {
   QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, QPoint(-30, 100));
   const std::vector<std::string> expected = {"enter", "down", "move", "leave"};
   EXPECT_EQ(recorder.events, expected);
+}
+
+}  // namespace
+}  // namespace korvel
+
+namespace korvel {
+namespace {
+
+// Every image pixel differs from its neighbours, so a screen pixel tells
+// which image pixel it shows.
+TBitmap32 NumberedImage(int w, int h) {
+  TBitmap32 image(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) image.SetPixel(x, y, 0xFF000000u | (static_cast<TColor32>(x) << 8) | y);
+  return image;
+}
+
+TEST(ImgViewDrawing, TheShownPixelIsTheOneThePointerAddresses) {
+  const TBitmap32 image = NumberedImage(100, 90);
+  ImgView view(image);
+  view.resize(600, 500);
+  view.show();
+  for (float scale : {1.1f, 2.5f, 3.0f, 0.7f}) {
+    view.SetScale(scale);
+    const QImage shot = view.viewport()->grab().toImage();
+    const TRect r = view.ImageRect();
+    int wrong = 0;
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x) {
+        const TPoint p = view.ViewportToImage({x, y});
+        if ((shot.pixel(x, y) & 0xFFFFFF) != (image.Pixel(p.X, p.Y) & 0xFFFFFF)) ++wrong;
+      }
+    EXPECT_EQ(wrong, 0) << "scale " << scale;
+  }
+}
+
+TEST(ImgViewDrawing, AFractionalPointerPositionAddressesThePixelItLiesIn) {
+  TBitmap32 image(100, 100);
+  ImgView view(image);
+  view.resize(600, 500);
+  view.show();
+  Recorder recorder;
+  view.SetListener(&recorder);
+  const TRect r = view.ImageRect();
+  const QPointF local(r.Left + 9.75, r.Top + 13.75);
+  QMouseEvent press(QEvent::MouseButtonPress, local, view.viewport()->mapToGlobal(local), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(view.viewport(), &press);
+  ASSERT_FALSE(recorder.points.empty());
+  EXPECT_EQ(recorder.points.back(), (TPoint{9, 13}));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QMimeData>
 #include <memory>
 
+#include "core/platform/bitmap32.h"
+
 namespace korvel {
 namespace {
 
@@ -58,6 +60,13 @@ TEST(SystemClipboard, ForeignImagesArriveAsTwentyFourBitsAndTextAsNothing) {
   const ClipboardPicture bad = ReadImageMimeData(&broken);
   EXPECT_FALSE(bad.picture);
   EXPECT_TRUE(bad.unreadable);
+
+  // Wider than any image may be: a picture that cannot be read, not an error of its own.
+  QMimeData huge;
+  huge.setImageData(QImage(kMaxImageSide + 1, 1, QImage::Format_RGB32));
+  const ClipboardPicture tooBig = ReadImageMimeData(&huge);
+  EXPECT_FALSE(tooBig.picture);
+  EXPECT_TRUE(tooBig.unreadable);
 }
 
 }  // namespace
