@@ -79,6 +79,18 @@ void Magnifier(QPainter& p, const QString& sign) {
   }
 }
 
+// A round blue badge with one character.
+void Badge(QPainter& p, const char* text) {
+  p.setPen(QPen(QColor(30, 90, 180), 2));
+  p.setBrush(QColor(220, 235, 255));
+  p.drawEllipse(2, 2, 19, 19);
+  QFont f = p.font();
+  f.setPixelSize(15);
+  f.setBold(true);
+  p.setFont(f);
+  p.drawText(QRect(2, 2, 19, 19), Qt::AlignCenter, text);
+}
+
 // The five gradient kinds: horizontal, vertical, diagonal, rectangle, ellipse.
 void Gradient(QPainter& p, int kind) {
   const QRect box(3, 3, 18, 18);
@@ -168,28 +180,8 @@ const std::map<QString, Painter>& Painters() {
            p.drawRect(3 + (i % 2) * 9, 3 + (i / 2) * 9, 8, 8);
          }
        }},
-      {"btnHelpClick",
-       [](QPainter& p) {
-         p.setPen(QPen(QColor(30, 90, 180), 2));
-         p.setBrush(QColor(220, 235, 255));
-         p.drawEllipse(2, 2, 19, 19);
-         QFont f = p.font();
-         f.setPixelSize(15);
-         f.setBold(true);
-         p.setFont(f);
-         p.drawText(QRect(2, 2, 19, 19), Qt::AlignCenter, "?");
-       }},
-      {"btnAboutClick",
-       [](QPainter& p) {
-         p.setPen(QPen(QColor(30, 90, 180), 2));
-         p.setBrush(QColor(220, 235, 255));
-         p.drawEllipse(2, 2, 19, 19);
-         QFont f = p.font();
-         f.setPixelSize(15);
-         f.setBold(true);
-         p.setFont(f);
-         p.drawText(QRect(2, 2, 19, 19), Qt::AlignCenter, "i");
-       }},
+      {"btnHelpClick", [](QPainter& p) { Badge(p, "?"); }},
+      {"btnAboutClick", [](QPainter& p) { Badge(p, "i"); }},
       {"ToolButton15",
        [](QPainter& p) {
          QFont f = p.font();
