@@ -333,16 +333,8 @@ TEST(BmpSuite, GoodFilesLoadAndLookLikeTheirReferences) {
 TEST(BmpSuite, QuestionableAndBadFilesLoadOrFailCleanly) {
   KORVEL_REQUIRE_FIXTURES("bmpsuite/b");
   for (const char* folder : {"q", "b"}) {
-    for (const auto& entry : std::filesystem::directory_iterator(test::FixturesDir() / "bmpsuite" / folder)) {
-      SCOPED_TRACE(entry.path().string());
-      TBitmap32 image;
-      const std::string error = ErrorOf([&] { LoadBmpFile(entry.path().string(), image); });
-      if (error.empty()) {
-        EXPECT_FALSE(image.Empty());
-      } else {
-        EXPECT_THAT(error, HasSubstr(entry.path().filename().string()));
-      }
-    }
+    test::ExpectEachFileLoadsOrFailsNamingIt(test::FixturesDir() / "bmpsuite" / folder,
+                                             [](const std::string& f, TBitmap32& i) { LoadBmpFile(f, i); });
   }
 }
 

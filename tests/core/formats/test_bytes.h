@@ -1,6 +1,8 @@
 #pragma once
 // Helpers for the codec tests: files in and out, little-endian builders, a
 // message probe for expected errors, an alpha check.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -48,6 +50,22 @@ inline std::string ErrorOf(const std::function<void()>& f) {
 // Files in a folder, for checking that no temporary file was left behind.
 inline int FileCount(const std::filesystem::path& dir) {
   return static_cast<int>(std::distance(std::filesystem::directory_iterator(dir), {}));
+}
+
+// Every file in folder either loads into a non-empty image or fails with a
+// message naming the file: damaged files never crash and never pass silently.
+inline void ExpectEachFileLoadsOrFailsNamingIt(const std::filesystem::path& folder,
+                                               const std::function<void(const std::string&, TBitmap32&)>& load) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    SCOPED_TRACE(entry.path().string());
+    TBitmap32 image;
+    const std::string error = ErrorOf([&] { load(entry.path().string(), image); });
+    if (error.empty()) {
+      EXPECT_FALSE(image.Empty());
+    } else {
+      EXPECT_NE(error.find(entry.path().filename().string()), std::string::npos) << error;
+    }
+  }
 }
 
 inline bool EveryAlphaIs(const TBitmap32& image, std::uint8_t alpha) {

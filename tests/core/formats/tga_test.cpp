@@ -254,16 +254,8 @@ TEST(TgaSamples, LoadLikeTheReferenceUnderTheProgramsRules) {
 
 TEST(TgaSamples, MalformedFilesLoadOrFailCleanly) {
   KORVEL_REQUIRE_FIXTURES("tga/bad");
-  for (const auto& entry : std::filesystem::directory_iterator(test::FixturesDir() / "tga" / "bad")) {
-    SCOPED_TRACE(entry.path().string());
-    TBitmap32 image;
-    const std::string error = ErrorOf([&] { LoadTgaFile(entry.path().string(), image); });
-    if (error.empty()) {
-      EXPECT_FALSE(image.Empty());
-    } else {
-      EXPECT_THAT(error, HasSubstr(entry.path().filename().string()));
-    }
-  }
+  test::ExpectEachFileLoadsOrFailsNamingIt(test::FixturesDir() / "tga" / "bad",
+                                           [](const std::string& f, TBitmap32& i) { LoadTgaFile(f, i); });
 }
 
 }  // namespace
