@@ -39,6 +39,8 @@ void RunOnCopy(benchmark::State& state, Op op) {
   }
 }
 
+// The copy alone, the baseline every dialog recompute pays.
+void BM_WorkCopy24Only(benchmark::State& s) { RunOnCopy(s, [](TBitmap&) {}); }
 void BM_RotateColors(benchmark::State& s) { RunOnCopy(s, [](TBitmap& b) { korvel::RotateColors(b, 37); }); }
 void BM_AdjustRGB(benchmark::State& s) {
   RunOnCopy(s, [](TBitmap& b) { benchmark::DoNotOptimize(korvel::AdjustRGB(b, 40, 90, 200).ScanLine(0)); });
@@ -80,6 +82,7 @@ void BM_Convolve5x5(benchmark::State& state) {
   }
 }
 
+BENCHMARK(BM_WorkCopy24Only)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RotateColors)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdjustRGB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdjustContrast)->Unit(benchmark::kMillisecond);
