@@ -133,8 +133,11 @@ TEST(ButtonizeOvalMask, NoRimOrRingsThatDoNotFitDrawNothing) {
   EXPECT_EQ(tiny.At(0, 1).Value, 254);
   EXPECT_EQ(tiny.At(1, 1).Value, 253);
   EXPECT_EQ(tiny.At(2, 1).Value, 253);
-  for (const auto& cell : tiny.Cells)
-    if (cell.Kind != TButtonizeMask::kLeave) EXPECT_TRUE(cell.Value == 254 || cell.Value == 253) << int(cell.Value);
+  for (const auto& cell : tiny.Cells) {
+    if (cell.Kind != TButtonizeMask::kLeave) {
+      EXPECT_TRUE(cell.Value == 254 || cell.Value == 253) << int(cell.Value);
+    }
+  }
 }
 
 TEST(ButtonizeOval, OuterRingShadesTheBorderByValueOverDepthTimesWeight) {
