@@ -18,7 +18,7 @@ struct TLookupResult {
 
 // Nearest colour by |dr| + |dg| + |db| over a palette of up to 256 entries,
 // remembered per 5-bit-per-channel cell: every colour of a cell gets the
-// index found for the first of them looked up (or the entry seeded there), so
+// index found for the first of them looked up (or the entry put there first), so
 // results depend on the order of the lookups.
 class TFastColorLookup {
  public:

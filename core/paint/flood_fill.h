@@ -7,9 +7,9 @@
 namespace korvel {
 
 // Paints fillColor into every pixel of the 24-bit image whose red, green and
-// blue equal referenceColor and that is 4-connected to the seed (x, y) through
-// such pixels. A seed that does not match itself still seeds its matching
-// neighbours. Colours are Windows colour values (0x00BBGGRR). A seed outside
+// blue equal referenceColor and that is 4-connected to the start pixel (x, y)
+// through such pixels. A start pixel that does not match still starts its
+// matching neighbours. Colours are Windows colour values (0x00BBGGRR). A start outside
 // the image paints nothing. Works span by span, so any region size or shape
 // is filled completely. Throws std::invalid_argument for a non-24-bit image.
 void FloodFill(TBitmap& image, int x, int y, TColor fillColor, TColor referenceColor);

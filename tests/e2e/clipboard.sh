@@ -3,12 +3,9 @@
 # PNG that xclip reads; a PNG that xclip offers is pasted, size and all.
 # $1: the folder holding korvelpaint.
 set -eu
-BIN="$1/korvelpaint"
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
 LIB="$(cd "$(dirname "$0")" && pwd)/lib/common.sh"
 . "$LIB"
-white_bmp "$WORK/white.bmp"
+begin_with_white_bmp "$1"
 
 cat > "$WORK/session.sh" <<INNER
 set -eu

@@ -3,13 +3,9 @@
 # line, draw a line with the mouse, save it with Save As, and check the pixels.
 # $1: the folder holding korvelpaint.
 set -eu
-BIN="$1/korvelpaint"
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-
 LIB="$(cd "$(dirname "$0")" && pwd)/lib/common.sh"
 . "$LIB"
-white_bmp "$WORK/white.bmp"
+begin_with_white_bmp "$1"
 
 cat > "$WORK/session.sh" <<INNER
 set -eu

@@ -25,7 +25,7 @@ TEST(FastColorLookup, ColoursOfOneCellShareTheFirstAnswer) {
   EXPECT_EQ(b.Lookup(15, 15, 15).Index, 0);
 }
 
-TEST(FastColorLookup, SeedsEachCellWithItsFirstEntry) {
+TEST(FastColorLookup, FillsEachCellWithItsFirstEntryFirst) {
   TFastColorLookup lookup({{0, 0, 0}, {7, 7, 7}});
   EXPECT_EQ(lookup.Lookup(7, 7, 7).Index, 0);
   EXPECT_EQ(lookup.ColorCount(), 2);

@@ -163,7 +163,7 @@ TEST(FloodFill, ComparesColourChannelsNotAlpha) {
   EXPECT_EQ(PixelAt(image, 2, 0), RGB('a', 10, 20));
 }
 
-TEST(FloodFill, SeedOfAnotherColourStartsFromItsMatchingNeighbours) {
+TEST(FloodFill, AStartOfAnotherColourFillsFromItsMatchingNeighbours) {
   TBitmap image = FromRows({"aba", "bcb", "aba"});
   FloodFill(image, 1, 1, kRed, PixelAt(image, 1, 0));
   EXPECT_EQ(ToRows(image, kRed, '*'), (std::vector<std::string>{"a*a", "*c*", "a*a"}));
@@ -176,7 +176,7 @@ TEST(FloodFill, FillWithTheRegionsOwnColourChangesNothing) {
   EXPECT_TRUE(SameBytes(image, before));
 }
 
-TEST(FloodFill, SeedOutsideTheImagePaintsNothing) {
+TEST(FloodFill, AStartOutsideTheImagePaintsNothing) {
   TBitmap image = FromRows({"aa", "aa"});
   const TBitmap before = image;
   for (auto [x, y] : std::vector<std::pair<int, int>>{{2, 0}, {0, 2}, {-1, 0}, {0, -1}}) {

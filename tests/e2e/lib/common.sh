@@ -14,6 +14,15 @@ white_bmp() {
   } > "$1"
 }
 
+# begin_with_white_bmp DIR: BIN is DIR/korvelpaint, WORK a fresh folder
+# (removed on exit) holding white.bmp.
+begin_with_white_bmp() {
+  BIN="$1/korvelpaint"
+  WORK=$(mktemp -d)
+  trap 'rm -rf "$WORK"' EXIT
+  white_bmp "$WORK/white.bmp"
+}
+
 # The little-endian 32-bit number at a byte offset of a file.
 le32_at() {
   od -An -tu4 -j "$2" -N4 "$1" | tr -d ' '

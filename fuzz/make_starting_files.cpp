@@ -1,4 +1,4 @@
-// make_seeds DIR: writes small valid files for each reader into DIR/bmp,
+// make_starting_files DIR: writes small valid files for each reader into DIR/bmp,
 // DIR/png, DIR/jpeg and DIR/tga, so the fuzzers start from real structure
 // even without the sample images.
 #include <cstdint>
